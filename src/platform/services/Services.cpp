@@ -1,0 +1,73 @@
+#include "platform/services/Services.h"
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+
+namespace sf {
+namespace {
+
+Services* current = nullptr;
+
+// Asks the system only: no packet is sent.
+bool HasNetworkLink() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool found = false;
+    for (const ifaddrs* link = interfaces; link && !found; link = link->ifa_next) {
+        const int family = link->ifa_addr ? link->ifa_addr->sa_family : AF_UNSPEC;
+        const bool running = (link->ifa_flags & IFF_RUNNING) && !(link->ifa_flags & IFF_LOOPBACK);
+        found = running && (family == AF_INET || family == AF_INET6);
+    }
+    freeifaddrs(interfaces);
+    return found;
+}
+
+}  // namespace
+
+Services::Services(const ServiceOptions& options)
+    : options_(options),
+      folder_(options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir),
+      settings_(Settings::Load(folder_.PathOf("settings.json"))),
+      prefs_(folder_.PathOf("prefs.json")),
+      events_(folder_.PathOf("events.jsonl"), options.headless),
+      levelEvents_(folder_.PathOf("level_events.jsonl"), options.headless) {
+    current = this;
+}
+
+Services::~Services() {
+    current = nullptr;
+}
+
+Services& Services::Get() {
+    if (!current) throw std::logic_error("The services are used outside a run of the game");
+    return *current;
+}
+
+void Services::Update(float realSeconds) {
+    prefs_.Update(realSeconds);
+    events_.Flush();
+    levelEvents_.Flush();
+}
+
+void Services::Flush() {
+    Prefs::Save();
+    events_.Flush();
+    levelEvents_.Flush();
+}
+
+void Services::OpenPage(const std::string& address) {
+    openedPages_.push_back(address);
+    if (options_.headless) return;
+    if (SDL_OpenURL(address.c_str()) != 0) LogError("Cannot open {}: {}", address, SDL_GetError());
+}
+
+bool Services::IsNetworkReachable() const {
+    return !options_.offline && (options_.headless || HasNetworkLink());
+}
+
+}  // namespace sf
