@@ -1,0 +1,27 @@
+#include "scenes/GameScenes.h"
+
+namespace sf {
+
+SceneList GameScenes() {
+    return {
+        {"Splash", nullptr},  // 0
+
+        {"SkinChange", nullptr},  // 1
+
+        {"PlayField", nullptr},  // 2
+
+        {"Duel", nullptr},  // 3
+
+        {"HundredBalls", nullptr},  // 4
+        {"Coins", nullptr},         // 5
+        {"Golf", nullptr},          // 6
+        {"HideAndSeek", nullptr},   // 7
+        {"Snake", nullptr},         // 8
+
+        {"Arcanoid", nullptr},  // 9
+
+        {"MainPickup", nullptr},
+    };
+}
+
+}  // namespace sf
