@@ -1,12 +1,14 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/menu/MainScene.h"
+
 namespace sf {
 
 SceneList GameScenes() {
     return {
         {"Splash", nullptr},  // 0
 
-        {"SkinChange", nullptr},  // 1
+        {"SkinChange", BuildSkinChangeScene},  // 1
 
         {"PlayField", nullptr},  // 2
 
@@ -20,7 +22,7 @@ SceneList GameScenes() {
 
         {"Arcanoid", nullptr},  // 9
 
-        {"MainPickup", nullptr},
+        {"MainPickup", BuildMainScene},
     };
 }
 

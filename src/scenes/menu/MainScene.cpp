@@ -1,0 +1,39 @@
+#include "scenes/menu/MainScene.h"
+
+#include "scenes/CanvasOrder.h"
+#include "scenes/menu/MenuScreen.h"
+#include "scenes/menu/MenuWindows.h"
+
+namespace sf {
+
+void BuildMainScene(Node& /*root*/) {
+    Node& services = Scenes::RunLongRoot().AddChild("Services");
+    auto& ui = Scenes::RunLongRoot().AddChild("MainInterface").Add<QvUIMainController>();
+    MenuSlots menu = BuildMenuScreen(ui, services);
+
+    // Sound
+
+    // The profile and the services
+
+    // The menu's own windows
+    BuildMessageBox(menu);
+    BuildSettingsWindow(menu);
+    BuildLives(menu);
+    BuildRateUsWindow(menu);
+    BuildWelcomeBackWindow(menu);
+    BuildSaveChoiceWindow(menu);
+
+    // Progression
+
+    // The challenges
+
+    // The duel and the coin flyer
+
+    // Adverts and reminders
+}
+
+void BuildSkinChangeScene(Node& root) {
+    root.AddCanvas("Sky", CanvasOrder::kMenuScreen - 1).Add<Image>("ui/sky");
+}
+
+}  // namespace sf

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace sf {
+
+/// The level map: gives each level's button its look and stars, and starts the level that is chosen.
+class QvLevelTest : public Component {
+public:
+    static inline Handle<QvLevelTest> Instance;
+
+    /// The children of a level button. The done look and the lock each hold a special level's marker as first child.
+    enum ButtonChild { kOpenLook, kDoneLook, kLock, kNumber, kFlag, kStars, kGlow };
+
+    /// Child i is the button of level index i.
+    Handle<Node> Buttons;
+    /// The numbers, from 1, of the levels that carry the special marker.
+    std::vector<int> specialLevels;
+
+    void OnCreate() override;
+    void OnStart() override { SetLevelButtonNums(); }
+
+    void SetLevelButtonNums();
+    /// Sets every button's look from the player's progress.
+    void UnlockLevels();
+    void SetStarsOnLevelsPreview();
+    /// Makes the next level's button glow.
+    void SetPulseAnim();
+    void GlowPulse(Node& button, bool state);
+
+    /// A level button was pressed.
+    void GetNumFromButton(Handle<Node> button);
+    void StartAlienInvasionLevel(int levelIndex);
+    /// Level 1 for a new player, with no test of lives.
+    void StartFirstLevel();
+};
+
+}  // namespace sf
