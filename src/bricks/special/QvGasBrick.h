@@ -1,0 +1,28 @@
+#pragma once
+
+#include "bricks/special/SpecialBrick.h"
+
+namespace sf {
+
+/// Raises the numbers of the bricks beside it after every turn.
+class QvGasBrick : public SpecialBrick {
+public:
+    QvGasBrick();
+
+    int increaseAmount = 0;
+    BrickList affectPipeBricks;
+    /// Played at each turn's effect; and at its death.
+    std::vector<Handle<ParticleEffect>> gasSprites;
+    Handle<ParticleEffect> particles;
+
+    void FindNeighbourBricks();
+    void AddBricksToLists() override { FindNeighbourBricks(); }
+    void StartEffect();
+    void ObjectDestroy();
+
+private:
+    void Die() override;
+    Routine DestroyTransformFx();
+};
+
+}  // namespace sf

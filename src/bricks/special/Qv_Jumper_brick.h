@@ -1,0 +1,36 @@
+#pragma once
+
+#include "bricks/special/SpecialBrick.h"
+
+namespace sf {
+
+/// Leaps onto a random numbered brick and flattens it and its eight neighbours.
+class Qv_Jumper_brick : public SpecialBrick {
+public:
+    Qv_Jumper_brick();
+
+    Handle<Animator> jupmerBrick, mainJumperAnim;
+    Handle<ParticleEffect> particles;
+    /// Marks the landing place during the leap.
+    Handle<Node> targetMark;
+
+    Handle<QvBrick> jumpDestination;
+    Vec2 jumpDestinationPosition;
+    /// A landing place was found; its cell is then in `gridX` and `gridY`.
+    bool finalDecision = false;
+    BrickList affectBricksBox;
+    SpecialBrickList affectSpecialBricksBox;
+    RoutineHandle jumperCrt;
+
+    void FindJumpDestination();
+    void AddsBricksToList();
+    void ClearBricksFromLists();
+
+private:
+    void Die() override;
+    void LetGo() override;
+    Routine JumpAndDestory();
+    Routine Leap();
+};
+
+}  // namespace sf

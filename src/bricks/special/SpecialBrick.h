@@ -1,0 +1,75 @@
+#pragma once
+
+#include "bricks/Breakable.h"
+
+namespace sf {
+
+/// Where a kind differs in how it takes hits.
+struct HitRules {
+    enum class Dies {
+        /// When a hit takes its count to 0 or below.
+        AtZero,
+        /// When a hit finds its count at 1 or below.
+        AtOne,
+    };
+
+    Dies dies = Dies::AtZero;
+    int doubleHit = 2;
+    /// The reach of a hit's shake in units, and its length in seconds; 0 for none.
+    float shake = 0;
+    bool popsOnHit = false;
+    bool popsOnPlainBall = false;
+    bool popsOnStrongBall = true;
+    /// Halving leaves one more than half.
+    bool resistsHalving = false;
+};
+
+/// The hit protocol of every special brick. A kind adds its rules and what its death does.
+class SpecialBrick : public Breakable {
+public:
+    Handle<Label>& amountText = textAmount;
+    const bool& objectDestroyed = isDone;
+    Handle<Node> iceBallFx;
+    Handle<QvHitCatcher> thisCatcher;
+    /// Played at every hit that counts.
+    std::vector<Handle<ParticleEffect>> hitParticle;
+
+    void GetHit() { TakeHits(1); }
+    void GetDoubleHit() { TakeHits(rules_.doubleHit); }
+    void SetToOneAndHit();
+    void SplitValueAndHit();
+    /// Freezes the brick at 1; it goes on showing its old number.
+    void SetIce();
+    void ShakeSlight();
+
+    void OnStart() override;
+    void OnContact(const Contact& contact) override;
+    void OnDisable() override;
+
+protected:
+    explicit SpecialBrick(const HitRules& rules) : rules_(rules) {}
+
+    /// Called once, with the brick and its hit front marked dead.
+    virtual void Die() = 0;
+    /// Gives back whatever an effect that is cut short has taken hold of.
+    virtual void LetGo() {}
+
+    /// Keeps the turn from ending, at the longest for as long as the brick is on the field.
+    void HoldTurn();
+    void ReleaseTurn();
+    /// Reports to the daily quests and removes the brick.
+    void Finish();
+    /// Destroys the numbered bricks, then finishes off the special ones, whose own effects start at once.
+    static void WipeOut(const BrickList& bricks, const SpecialBrickList& specials);
+    /// Up to three numbered bricks from anywhere on the field.
+    static BrickList PickTargets(bool (*eligible)(const QvBrick&) = nullptr);
+    static void Reserve(const BrickList& bricks, bool reserved);
+
+private:
+    void TakeHits(int hits);
+
+    HitRules rules_;
+    bool holdsTurn_ = false;
+};
+
+}  // namespace sf

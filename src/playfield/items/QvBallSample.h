@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene/Node.h"
+
+namespace sf {
+
+class Body;
+
+/// Tilts a ball that bounces nearly level downward, so that it cannot cross the field for ever.
+class QvBallSample : public Component {
+public:
+    Handle<Body> rigidbody;
+
+    void OnContact(const Contact& contact) override;
+};
+
+}  // namespace sf
