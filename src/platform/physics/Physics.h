@@ -8,6 +8,12 @@
 
 namespace sf {
 
+namespace physics {
+class Flight;
+class Space;
+struct Placement;
+}  // namespace physics
+
 constexpr std::uint32_t LayerMask(int layer) {
     return 1u << layer;
 }
@@ -16,6 +22,9 @@ constexpr std::uint32_t kAllLayers = ~0u;
 /// A shape that follows its node's world transform and lies on its node's layer. It is in the world while it runs.
 class Collider : public Component {
 public:
+    Collider();
+    ~Collider() override;
+
     /// Balls pass through a trigger and report entering it.
     bool isTrigger = false;
 
@@ -28,14 +37,48 @@ public:
     /// In the world.
     Rect Bounds() const;
     bool Contains(Vec2 worldPoint) const;
+
+    /// A circle's, in the node's own units; 0 for a polygon.
+    float Radius() const { return radius_; }
+
+    void OnEnable() override { Changed(); }
+    void OnDisable() override;
+    void OnMoved() override { Changed(); }
+
+private:
+    friend class physics::Flight;
+    friend class physics::Space;
+
+    void Changed();
+
+    /// A polygon's corners; a circle has none.
+    std::vector<Vec2> corners_;
+    Vec2 centre_;
+    float radius_ = 0;
+    std::unique_ptr<physics::Placement> placement_;
+    bool stale_ = false;
+    /// A body's own circle, which nothing else meets.
+    bool isBall_ = false;
 };
 
-/// Moves its node, whose `Collider` is a circle: it bounces without loss and never meets another body.
+/// Moves its node, whose `Collider` is a circle: it bounces without loss and never meets another body. It touches
+/// nothing while it is at rest or its collider is off.
 class Body : public Component {
 public:
     Vec2 velocity;
     /// The layers that it bounces off and whose triggers it sets off.
     std::uint32_t collidesWith = kAllLayers;
+
+    void OnEnable() override;
+    void OnDisable() override { insideTriggers_.clear(); }
+
+private:
+    friend class physics::Flight;
+    friend class PhysicsWorld;
+
+    Handle<Collider> collider_;
+    std::vector<Handle<Collider>> insideTriggers_;
+    bool listed_ = false;
 };
 
 /// A bounce, told after the reflection. A handler may destroy, move or redirect anything.
@@ -75,6 +118,12 @@ public:
 
     /// Moves every body and delivers its contacts and triggers.
     void Step(float seconds);
+
+private:
+    friend class Body;
+
+    std::unique_ptr<physics::Space> space_;
+    std::vector<Handle<Body>> bodies_;
 };
 
 }  // namespace sf
