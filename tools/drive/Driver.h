@@ -39,6 +39,7 @@ public:
     void Release(int finger = 0);
     void Wheel(Vec2 point, float notches);
     void Back();
+    /// Leading backspaces erase, and a closing line break is the Enter key.
     void Type(std::string_view text);
 
     void TapAt(Vec2 point);

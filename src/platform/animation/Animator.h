@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Node.h"
 
 namespace sf {
@@ -48,11 +49,11 @@ public:
     void OnAnimate() override;
 
 private:
-    /// A track's node and the value that the track found there.
+    /// A track's node, and what it takes to put that node back.
     struct Binding {
         Handle<Node> node;
         Vec2 rest;
-        const void* restSprite = nullptr;
+        Sprite restSprite;
     };
 
     void Bind();

@@ -64,7 +64,6 @@ public:
 private:
     friend class Node;
     friend class Stage;
-    friend class detail::Task;
 
     Node* node_ = nullptr;
     std::vector<RoutineHandle> routines_;

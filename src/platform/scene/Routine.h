@@ -23,6 +23,8 @@ struct Wait {
 };
 void Suspend(Wait wait);
 void Descend(std::coroutine_handle<> child);
+/// The routine in mid-step has been stopped, so even a wait that is already over must end it.
+bool Stopping();
 
 /// Waits until `Derived::Ready` says so.
 template <class Derived>
@@ -68,7 +70,7 @@ public:
     void Stop();
 
     bool Ready() const { return !task_; }
-    bool await_ready() const { return Ready(); }
+    bool await_ready() const { return !detail::Stopping() && Ready(); }
 
 private:
     Handle<detail::Task> task_;
@@ -107,7 +109,7 @@ class Until : public detail::Polled<Until<Condition>> {
 public:
     explicit Until(Condition condition) : condition_(condition) {}
     bool Ready() { return static_cast<bool>(condition_()); }
-    bool await_ready() { return Ready(); }
+    bool await_ready() { return !detail::Stopping() && Ready(); }
 
 private:
     Condition condition_;
@@ -129,6 +131,7 @@ public:
     Tween(float seconds, Clock clock, Step step) : seconds_(seconds), clock_(clock), step_(step) {}
 
     bool await_ready() {
+        if (detail::Stopping()) return false;
         step_(seconds_ > 0 ? 0.0f : 1.0f);
         return seconds_ <= 0;
     }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/app/App.h"
+#include "platform/render/Sprite.h"
+
+namespace sf {
+
+/// Plays one run in a window, until the game quits, the window is closed, or SIGINT or SIGTERM arrives.
+void RunOnDesktop(AppOptions options, const std::string& title, Sprite icon);
+
+/// A seed that differs from run to run.
+std::uint64_t FreshSeed();
+
+}  // namespace sf

@@ -1,0 +1,102 @@
+#include "platform/render/Atlas.h"
+
+#include "platform/render/Rasteriser.h"
+
+namespace sf {
+namespace {
+
+constexpr int kPageSize = 2048;
+// A picture larger than this would crowd a shared page, and gets a texture of its own.
+constexpr int kMostSharedTexels = 512 * 512;
+constexpr std::int64_t kMostTexels = 12LL * kPageSize * kPageSize;
+
+// Repeats the edge pixels once all round, so that filtering never takes in a neighbour.
+Bitmap WithBorder(const Bitmap& bitmap) {
+    Bitmap bordered(bitmap.width + 2, bitmap.height + 2);
+    for (int y = 0; y < bordered.height; ++y) {
+        const Pixel* row = &bitmap.At(0, std::clamp(y - 1, 0, bitmap.height - 1));
+        bordered.At(0, y) = row[0];
+        std::copy_n(row, bitmap.width, &bordered.At(1, y));
+        bordered.At(bitmap.width + 1, y) = row[bitmap.width - 1];
+    }
+    return bordered;
+}
+
+}  // namespace
+
+const Atlas::Entry& Atlas::Picture(const SpriteInfo& picture, int width) {
+    const std::pair key(&picture, width);
+    if (const auto known = pictures_.find(key); known != pictures_.end()) return known->second;
+    Entry entry = Store(RasterisePicture(picture, width));
+    // The bitmap is rounded up to whole pixels.
+    entry.source.max = entry.source.min + picture.size * (static_cast<float>(width) / picture.size.x);
+    return pictures_[key] = entry;
+}
+
+const Atlas::Entry& Atlas::Letter(char32_t letter, int size, int edge) {
+    const auto [entry, isNew] = letters_.try_emplace({letter, size, edge});
+    if (isNew) {
+        const Glyph glyph = RasteriseGlyph(letter, size, edge);
+        if (glyph.bitmap.width > 0) entry->second = Store(glyph.bitmap);
+        entry->second.offset = glyph.offset;
+    }
+    return entry->second;
+}
+
+const Atlas::Entry& Atlas::White() {
+    if (!white_) {
+        Bitmap dot(1, 1);
+        dot.At(0, 0).a = 255;
+        white_ = Store(dot);
+    }
+    return *white_;
+}
+
+bool Atlas::Overgrown() const {
+    return texels_ > kMostTexels;
+}
+
+void Atlas::Clear() {
+    surface_.DropTextures();
+    pictures_.clear();
+    letters_.clear();
+    white_.reset();
+    shelves_.clear();
+    textures_ = 0;
+    texels_ = 0;
+}
+
+int Atlas::AddTexture(int width, int height) {
+    surface_.AddTexture(width, height);
+    texels_ += std::int64_t{width} * height;
+    return textures_++;
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+    constexpr int kHeightStep = 8;
+    const int rounded = (height + kHeightStep - 1) / kHeightStep * kHeightStep;
+    for (Shelf& shelf : shelves_) {
+        if (shelf.height >= height && shelf.height <= rounded * 3 / 2 && shelf.x + width <= kPageSize) return shelf;
+    }
+    if (!shelves_.empty()) {
+        const Shelf last = shelves_.back();
+        const int y = last.y + last.height;
+        if (y + rounded <= kPageSize) return shelves_.emplace_back(Shelf{last.texture, 0, y, rounded});
+    }
+    return shelves_.emplace_back(Shelf{AddTexture(kPageSize, kPageSize), 0, 0, rounded});
+}
+
+Atlas::Entry Atlas::Store(const Bitmap& bitmap) {
+    const Bitmap bordered = WithBorder(bitmap);
+    const auto [width, height] = std::pair(bordered.width, bordered.height);
+    const bool shares = width * height <= kMostSharedTexels && width <= kPageSize && height <= kPageSize / 4;
+    Shelf own{};
+    Shelf& shelf = shares ? ShelfFor(width, height) : own = {AddTexture(width, height), 0, 0, height};
+
+    surface_.Upload(shelf.texture, shelf.x, shelf.y, bordered);
+    const Vec2 corner{shelf.x + 1, shelf.y + 1};
+    shelf.x += width;
+    return {shelf.texture, {corner, corner + Vec2{bitmap.width, bitmap.height}}};
+}
+
+}  // namespace sf

@@ -1,0 +1,37 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "drive/Commands.h"
+#include "platform/core/Log.h"
+
+int main(int argc, char** argv) {
+    sf::AppOptions options;
+    std::string now;
+    bool verbose = false;
+
+    CLI::App parser("Plays Shatterfield without a window: one command a line in, one line of JSON out.");
+    parser.add_option("--data-dir", options.services.dataDir, "The folder of the player's data")->required();
+    parser.add_option("--seed", options.seed, "The seed of the run's random numbers");
+    parser.add_option("--now", now, "The device clock at the start, such as 2026-03-05T10:00:00");
+    parser.add_flag("--offline", options.services.offline, "The network counts as not reachable");
+    parser.add_flag("--verbose", verbose, "Print the game's diagnostics on standard error");
+
+    try {
+        parser.parse(argc, argv);
+        if (!now.empty() && !(options.now = sf::DateTime::ParseIso(now))) {
+            throw sf::DriveError("--now needs a date such as 2026-03-05T10:00:00");
+        }
+        sf::Console::SetVerbose(verbose);
+
+        sf::Driver driver(std::move(options));
+        for (std::string line; !driver.app().HasQuit() && std::getline(std::cin, line);) {
+            std::cout << sf::RunCommand(driver, line) << std::endl;
+        }
+    } catch (const CLI::Success& request) {
+        return parser.exit(request);
+    } catch (const std::exception& error) {
+        sf::LogError("shatterfield-drive: {}", error.what());
+        return 1;
+    }
+    return 0;
+}
