@@ -20,6 +20,8 @@ class Animator : public Component {
 public:
     /// "bricks/bomb" is assets/animations/bricks/bomb.json.
     explicit Animator(std::string_view animations);
+    /// The set must outlive the animator.
+    explicit Animator(const AnimationSet& set) : set_(&set) {}
 
     float speed = 1;
     /// Unset: game time in the world, real time in the interface.
