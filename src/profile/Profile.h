@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-// The saved record of the player. Member names, misspellings included, are stored in the save file and must not
-// change; ProfileSchema.h lists them for both saved forms. Dates are stored date text (DateTime::ToString).
-// Once the resource store has loaded, every nested record but `Action` is present and every date parses.
+/// The saved record of the player. Member names, misspellings included, are stored in the save file and must not
+/// change; forms/ProfileSchema.h lists them for both saved forms. Dates are stored date text (DateTime::ToString).
+/// Once the resource store has loaded, every nested record but `Action` is present and every date parses.
 
 namespace sf {
 
@@ -62,19 +62,19 @@ struct BallSkin {
     bool IsInUse = false;
 };
 
-// One sticker book.
+/// One sticker book.
 struct Books {
     bool BookUnlocked = false;
     std::vector<bool> StickersList;
 };
 
-// One daily-quest slot.
+/// One daily-quest slot.
 struct Quest {
     bool IsActive = false;
     int Progress = 0;
-    // LevelReached when the quest began.
+    /// LevelReached when the quest began.
     int ActivationLevel = 0;
-    // Index into the slot's rewards; -1 for none.
+    /// Index into the slot's rewards; -1 for none.
     int QuestAwarad = 0;
 };
 
@@ -82,7 +82,7 @@ struct Achievement {
     bool AchievementRewardCollected = false;
 };
 
-// A timed random-prop bonus.
+/// A timed random-prop bonus.
 struct RandomPropsShop {
     bool IsActive = false;
     std::string EndDate;
@@ -96,7 +96,7 @@ struct DoubleChallengeRewardShop {
 struct AlienInvasionEvent {
     bool PrizeWon = false;
     std::vector<int> StarsAmountScoreAIE;
-    // Empty until the event has begun.
+    /// Empty until the event has begun.
     std::string EndDate;
 };
 
@@ -113,7 +113,7 @@ struct LuckyTimeInfo {
     int LevelReached = 0;
 };
 
-// The player card.
+/// The player card.
 struct InGameProfile {
     int FrameIndex = 0;
     int AvatarIndex = 0;
@@ -128,19 +128,19 @@ struct Profile {
     std::optional<GoldChestInfo> GoldChest;
     std::optional<GoldenOfferInfo> GoldenOffer;
     std::optional<BoostersAmount> BoosetersAmt;
-    // The key of the cloud copy.
+    /// The key of the cloud copy.
     std::string Email;
     bool TermsAccepted = false;
     std::string LastPlayed;
     int Stars = 0;
-    // The coins.
+    /// The coins.
     int Hearts = 0;
-    // Index of the highest completed regular level; -1 for none.
+    /// Index of the highest completed regular level; -1 for none.
     int LevelReached = 0;
-    // Stars won, by regular level.
+    /// Stars won, by regular level.
     std::vector<int> StarsAmountScore;
     std::vector<BallSkin> BallSkinsList;
-    // True while that level's tutorial is still due.
+    /// True while that level's tutorial is still due.
     bool FirstTimeLevel1 = false;
     bool FirstTimeLevel2 = false;
     bool FirstTimeLevel4 = false;
@@ -158,7 +158,7 @@ struct Profile {
     bool FbLiked = false;
     std::vector<Books> BooksList;
     int DuelXp = 0;
-    // Reward points gathered in each challenge.
+    /// Reward points gathered in each challenge.
     int Points100Balls = 0;
     int PointsHideNSeek = 0;
     int PointsGolf = 0;
@@ -175,7 +175,7 @@ struct Profile {
     std::vector<Achievement> AchievementsInfo;
     std::optional<PiggyBankInfo> PiggyBank;
     std::optional<LuckyTimeInfo> LuckyTime;
-    // Older profiles have none, and are not given one.
+    /// Older profiles have none, and are not given one.
     std::optional<std::string> SuperAimEndDate;
     std::optional<InGameProfile> GameProfile;
     int Keys = 0;

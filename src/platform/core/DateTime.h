@@ -8,7 +8,7 @@
 
 namespace sf {
 
-// A signed length of time, counted in ticks of 100 nanoseconds.
+/// A signed length of time, counted in ticks of 100 nanoseconds.
 class TimeSpan {
 public:
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
@@ -25,13 +25,13 @@ public:
 
     constexpr std::int64_t Ticks() const { return ticks_; }
 
-    // The parts of a countdown: 26 h 5 min is 1 day, 2 hours and 5 minutes. All are negative in a negative span.
+    /// The parts of a countdown: 26 h 5 min is 1 day, 2 hours and 5 minutes. All are negative in a negative span.
     constexpr int Days() const { return static_cast<int>(ticks_ / kTicksPerDay); }
     constexpr int Hours() const { return static_cast<int>(ticks_ / kTicksPerHour % 24); }
     constexpr int Minutes() const { return static_cast<int>(ticks_ / kTicksPerMinute % 60); }
     constexpr int Seconds() const { return static_cast<int>(ticks_ / kTicksPerSecond % 60); }
 
-    // The whole span in one unit.
+    /// The whole span in one unit.
     constexpr double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
     constexpr double TotalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
     constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
@@ -48,30 +48,30 @@ private:
     std::int64_t ticks_ = 0;
 };
 
-// A reading of the device's wall clock, without a time zone, in the years 1 to 9999. Arithmetic stops at those ends.
+/// A reading of the device's wall clock, without a time zone, in the years 1 to 9999. Arithmetic stops at those ends.
 class DateTime {
 public:
-    // The form of every date that the game stores, and the default of ToString and Parse.
+    /// The form of every date that the game stores, and the default of ToString and Parse.
     static constexpr std::string_view kStoredFormat = "M/d/yyyy HH:mm:ss";
 
-    // The zero date, 0001-01-01 00:00:00.
+    /// The zero date, 0001-01-01 00:00:00.
     constexpr DateTime() = default;
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-    // The run's clock, which tests and the driver simulate. Defined by App.
+    /// The run's clock, which tests and the driver simulate. Defined by App.
     static DateTime Now();
-    // Now, at 00:00:00. Defined by App.
+    /// Now, at 00:00:00. Defined by App.
     static DateTime Today();
-    // The system's own clock. Only App reads it; the game asks for Now.
+    /// The system's own clock. Only App reads it; the game asks for Now.
     static DateTime FromSystemClock();
 
-    // Ticks count 100 nanoseconds from the zero date.
+    /// Ticks count 100 nanoseconds from the zero date.
     static DateTime FromTicks(std::int64_t ticks);
     constexpr std::int64_t Ticks() const { return ticks_; }
 
-    // Reads text that has exactly this format. Fields: yyyy, M, MM, d, dd, H, HH, mm, ss; the rest stands for itself.
+    /// Reads text that has exactly this format. Fields: yyyy, M, MM, d, dd, H, HH, mm, ss; the rest stands for itself.
     static std::optional<DateTime> Parse(std::string_view text, std::string_view format = kStoredFormat);
-    // Reads 2026-03-05T10:00:00.
+    /// Reads 2026-03-05T10:00:00.
     static std::optional<DateTime> ParseIso(std::string_view text);
     std::string ToString(std::string_view format = kStoredFormat) const;
     std::string ToIso() const;
@@ -82,17 +82,17 @@ public:
     int Hour() const { return TimeOfDay().Hours(); }
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
-    // The same day at 00:00:00.
+    /// The same day at 00:00:00.
     DateTime Date() const { return *this - TimeOfDay(); }
     TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(ticks_ % TimeSpan::kTicksPerDay); }
 
-    // Steps of the wall clock: a day is always 24 hours.
+    /// Steps of the wall clock: a day is always 24 hours.
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
     DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
     DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
 
-    // Between local and universal time, by the device's time zone.
+    /// Between local and universal time, by the device's time zone.
     DateTime ToUniversalTime() const;
     DateTime ToLocalTime() const;
 

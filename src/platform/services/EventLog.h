@@ -7,10 +7,10 @@
 
 namespace sf {
 
-// An analytics service that stays on the machine: one line of JSON an event, in a file of bounded size.
+/// An analytics service that stays on the machine: one line of JSON an event, in a file of bounded size.
 class EventLog {
 public:
-    // The file never grows beyond this; when it would, its older half is dropped.
+    /// The file never grows beyond this; when it would, its older half is dropped.
     static constexpr std::size_t kLargestFile = 256 << 10;
 
     struct Event {
@@ -18,18 +18,18 @@ public:
         std::string parameters;
     };
 
-    // `remember` keeps the run's events for Sent().
+    /// `remember` keeps the run's events for Sent().
     EventLog(std::string path, bool remember);
     ~EventLog();
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
 
-    // `parameters` is a JSON text, or empty. The event reaches the file with the next Flush, within the frame.
+    /// `parameters` is a JSON text, or empty. The event reaches the file with the next Flush, within the frame.
     void Send(std::string_view name, std::string_view parameters = {});
-    // A file that cannot be written costs the events and nothing else.
+    /// A file that cannot be written costs the events and nothing else.
     void Flush();
 
-    // For tests: the events of a headless run, oldest first.
+    /// For tests: the events of a headless run, oldest first.
     const std::vector<Event>& Sent() const { return sent_; }
     int CountOf(std::string_view name) const;
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/services/cloud/CloudStore.h"
 
 namespace sf {
 namespace {
@@ -35,7 +36,8 @@ Services::Services(const ServiceOptions& options)
       settings_(Settings::Load(folder_.PathOf("settings.json"))),
       prefs_(folder_.PathOf("prefs.json")),
       events_(folder_.PathOf("events.jsonl"), options.headless),
-      levelEvents_(folder_.PathOf("level_events.jsonl"), options.headless) {
+      levelEvents_(folder_.PathOf("level_events.jsonl"), options.headless),
+      notifications_(folder_, options.headless) {
     current = this;
 }
 
@@ -49,13 +51,17 @@ Services& Services::Get() {
 }
 
 void Services::Update(float realSeconds) {
+    if (cloud_) cloud_->Update();
+    notifications_.Update();
     prefs_.Update(realSeconds);
     events_.Flush();
     levelEvents_.Flush();
 }
 
 void Services::Flush() {
+    onFlush();
     Prefs::Save();
+    notifications_.Flush();
     events_.Flush();
     levelEvents_.Flush();
 }
@@ -64,6 +70,11 @@ void Services::OpenPage(const std::string& address) {
     openedPages_.push_back(address);
     if (options_.headless) return;
     if (SDL_OpenURL(address.c_str()) != 0) LogError("Cannot open {}: {}", address, SDL_GetError());
+}
+
+CloudStore& Services::Cloud(const CloudSettings& settings) {
+    if (!cloud_) cloud_ = std::make_unique<CloudStore>(settings);
+    return *cloud_;
 }
 
 bool Services::IsNetworkReachable() const {

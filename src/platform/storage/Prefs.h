@@ -8,8 +8,8 @@
 
 namespace sf {
 
-// The stored settings: small values that belong to the device rather than to the profile.
-// A key that is missing, or holds another kind of value, reads as the fallback.
+/// The stored settings: small values that belong to the device rather than to the profile.
+/// A key that is missing, or holds another kind of value, reads as the fallback.
 class Prefs {
 public:
     static bool HasKey(std::string_view key);
@@ -22,28 +22,28 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     static void SetString(std::string_view key, std::string_view value);
 
-    // A date kept as stored date text; nothing when it is missing or does not parse.
+    /// A date kept as stored date text; nothing when it is missing or does not parse.
     static std::optional<DateTime> GetDate(std::string_view key);
     static void SetDate(std::string_view key, DateTime value);
 
-    // Stores a one-time marker, whose value is its own key. True when it was not there before.
+    /// Stores a one-time marker, whose value is its own key. True when it was not there before.
     static bool MarkOnce(std::string_view key);
 
-    // Writes any change now instead of within the second.
+    /// Writes any change now instead of within the second.
     static void Save();
 };
 
-// Ties Prefs to a file for as long as it lives. Without one, values are kept in memory only.
+/// Ties Prefs to a file for as long as it lives. Without one, values are kept in memory only.
 class PrefsFile {
 public:
-    // A damaged file is set aside. Throws FileError when the file is there but cannot be read.
+    /// A damaged file is set aside. Throws FileError when the file is there but cannot be read.
     explicit PrefsFile(std::string path);
-    // Writes what is left to write, and empties Prefs.
+    /// Writes what is left to write, and empties Prefs.
     ~PrefsFile();
     PrefsFile(const PrefsFile&) = delete;
     PrefsFile& operator=(const PrefsFile&) = delete;
 
-    // Writes changes at most once a second, since some values are set every frame.
+    /// Writes changes at most once a second, since some values are set every frame.
     void Update(float realSeconds);
 
 private:

@@ -3,6 +3,7 @@
 #include "scenes/CanvasOrder.h"
 #include "scenes/menu/MenuScreen.h"
 #include "scenes/menu/MenuWindows.h"
+#include "scenes/profile/ProfileObjects.h"
 
 namespace sf {
 
@@ -14,6 +15,7 @@ void BuildMainScene(Node& /*root*/) {
     // Sound
 
     // The profile and the services
+    BuildProfileObjects(services);
 
     // The menu's own windows
     BuildMessageBox(menu);
