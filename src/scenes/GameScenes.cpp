@@ -1,12 +1,13 @@
 #include "scenes/GameScenes.h"
 
 #include "scenes/menu/MainScene.h"
+#include "scenes/splash/SplashScene.h"
 
 namespace sf {
 
 SceneList GameScenes() {
     return {
-        {"Splash", nullptr},  // 0
+        {"Splash", BuildSplashScene},  // 0
 
         {"SkinChange", BuildSkinChangeScene},  // 1
 

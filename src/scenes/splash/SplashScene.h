@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/scene/Node.h"
+
+namespace sf {
+
+void BuildSplashScene(Node& root);
+
+}  // namespace sf
