@@ -7,6 +7,8 @@
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "playfield/QvGameManager.h"
+#include "progression/shop/QvBallChooser.h"
 
 namespace sf {
 
@@ -169,6 +171,7 @@ public:
     void SendPopUpToggle(std::string_view text);
     /// Fills and shows it, leaving `shopPopUpOpen` to the caller.
     void SendPopUp(std::string_view text);
+    void CloseMessageBox();
     void ShowPurchasSuccessfulnotif();
     void LanguagesNotAvailable();
 
@@ -204,6 +207,8 @@ public:
     void LoadingBricksFalse() { loadingBricks = false; }
     /// Clears the play field in place and goes back to the map.
     void ResetSceneAndLevelChoose();
+    /// Changes the ball's skin by building the play field anew.
+    void ResetAndChangeBall(QvBallChooser::BallSkins skin);
 
     // The duel and the challenges.
     void StartDuel(int level);
@@ -238,7 +243,10 @@ public:
     Routine CheckToShowRateUsWindow();
     Routine CheckUnlockedEvents();
     void OnRateUsClick();
+    /// The event window's play button.
     void OpenEventFromWindow();
+    /// Opens the event's levels at the end of the next run of pop-ups.
+    void OpenEventFromWindow(QvGameManager::LevelMode levelMode);
 
     // Before a level.
     /// Starts the windows and props that come between a level's set-up and its first shot.
@@ -280,6 +288,7 @@ private:
     bool StartChallenge(const Challenge& challenge);
     Routine LeaveForScene(int scene);
     Routine ReturnFromScene(int tab);
+    Routine WaitToChangeBall(QvBallChooser::BallSkins skin);
 
     void ShowPendingCoins();
     Routine GreetReturningPlayer();

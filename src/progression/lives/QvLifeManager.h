@@ -14,6 +14,8 @@ public:
 
     /// Three hours of infinite lives, in coins.
     static constexpr int kInfinitePrice = 1400;
+    /// The size of the number on the heart, which a builder scales to fit.
+    static constexpr float kCountTextSize = 91;
     /// The stored setting that says when the game was last paused, resumed or quit.
     static constexpr std::string_view kQuitTimeKey = "quitTime";
 
@@ -52,7 +54,9 @@ private:
     TimeSpan Period() const;
     void RunInfiniteUntil(DateTime end);
     void CountDownTo(DateTime nextLife);
-    void ResumeRefill();
+    void SetFullTime(DateTime full);
+    void StartRefill();
+    void StopRefill();
 
     bool caughtUp_ = false;
 };

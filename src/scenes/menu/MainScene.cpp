@@ -4,22 +4,22 @@
 #include "scenes/menu/MenuScreen.h"
 #include "scenes/menu/MenuWindows.h"
 #include "scenes/profile/ProfileObjects.h"
+#include "scenes/sound/SoundObjects.h"
 
 namespace sf {
 
 void BuildMainScene(Node& /*root*/) {
+    QvSettingsInfo& switches = BuildSound();
     Node& services = Scenes::RunLongRoot().AddChild("Services");
     auto& ui = Scenes::RunLongRoot().AddChild("MainInterface").Add<QvUIMainController>();
     MenuSlots menu = BuildMenuScreen(ui, services);
-
-    // Sound
 
     // The profile and the services
     BuildProfileObjects(services);
 
     // The menu's own windows
     BuildMessageBox(menu);
-    BuildSettingsWindow(menu);
+    BuildSettingsWindow(menu, switches);
     BuildLives(menu);
     BuildRateUsWindow(menu);
     BuildWelcomeBackWindow(menu);

@@ -4,7 +4,9 @@
 
 namespace sf {
 
-void BuildSettingsWindow(MenuSlots& menu);
+class QvSettingsInfo;
+
+void BuildSettingsWindow(MenuSlots& menu, QvSettingsInfo& switches);
 /// The lives, their countdown and their window.
 void BuildLives(MenuSlots& menu);
 void BuildRateUsWindow(MenuSlots& menu);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "playfield/gifts/QvGiftManager.h"
 
 namespace sf {
 
@@ -12,12 +13,22 @@ public:
     static inline Handle<QvLevelTest> Instance;
 
     /// The children of a level button. The done look and the lock each hold a special level's marker as first child.
-    enum ButtonChild { kOpenLook, kDoneLook, kLock, kNumber, kFlag, kStars, kGlow };
+    enum ButtonChild { kOpenLook, kDoneLook, kLock, kNumber, kTrail, kStars, kGlow };
+
+    /// The gift that a level holds; `level` counts from 1.
+    struct GiftLevels {
+        QvGiftManager::GiftTypes giftType{};
+        int level = 0;
+    };
+
+    static constexpr int kLevelsPerRow = 5;
 
     /// Child i is the button of level index i.
     Handle<Node> Buttons;
     /// The numbers, from 1, of the levels that carry the special marker.
     std::vector<int> specialLevels;
+    /// For the regular levels and for the event's.
+    std::vector<GiftLevels> giftLevels, giftLevelsAIE;
 
     void OnCreate() override;
     void OnStart() override { SetLevelButtonNums(); }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "services/analytics/FirebaseAnalyticsEvents.h"
+
+namespace sf {
+
+/// Reports something that the player chose in the menu.
+inline void ReportClick(std::string_view name) {
+    FirebaseAnalyticsEvents::LogEvent(name, FirebaseAnalyticsEvents::LogType::RegularOnly,
+                                      FirebaseAnalyticsEvents::Suffix::_click, false);
+}
+
+}  // namespace sf

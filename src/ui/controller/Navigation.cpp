@@ -1,0 +1,241 @@
+#include <optional>
+
+#include "platform/Engine.h"
+#include "platform/storage/Prefs.h"
+#include "playfield/QvGameManager.h"
+#include "profile/QvGameResources.h"
+#include "progression/lives/QvLifeManager.h"
+#include "progression/quests/Quests.h"
+#include "progression/shop/QvShopSkinSetter.h"
+#include "ui/QvUIMainController.h"
+#include "ui/SceneIndex.h"
+#include "ui/controller/MenuAdverts.h"
+#include "ui/controller/MenuReports.h"
+#include "ui/map/QvLevelTest.h"
+#include "ui/sound/QvAudioController.h"
+#include "ui/sound/QvShatterfieldSoundFx.h"
+#include "ui/splash/QvSplash.h"
+
+namespace sf {
+namespace {
+
+using LevelMode = QvGameManager::LevelMode;
+using DailyType = Quests::DailyType;
+
+constexpr float kMenuSettleSeconds = 0.1f;
+constexpr int kAgainstComputer = 1;
+constexpr int kAgainstFriend = 2;
+
+auto SceneIsUp(int scene) {
+    return Until([scene] { return Scenes::ActiveIndex() == scene; });
+}
+
+int TabOfLevelMode() {
+    return QvGameManager::Instance->levelMode == LevelMode::AlienInvasionEvent ? QvUIMainController::kEventTab
+                                                                               : QvUIMainController::kLevelTab;
+}
+
+std::string_view ArenaName(int level) {
+    switch (level) {
+        case 1:
+            return "1_Sport";
+        case 3:
+            return "2_Funfair";
+        case 4:
+            return "3_Holiday";
+        default:
+            return "";
+    }
+}
+
+void ReportQuest(DailyType type) {
+    if (Quests::Instance) Quests::Instance->UpdateDailyQuests(type);
+}
+
+}  // namespace
+
+struct QvUIMainController::Challenge {
+    int scene;
+    std::string_view event;
+    std::optional<DailyType> quest{};
+    bool needsLife = true;
+};
+
+void QvUIMainController::ShowMenuScreen(bool shown) {
+    shown ? QuickShowMenu(levelWindow) : QuickHideMenu(levelWindow);
+}
+
+void QvUIMainController::MainToLevelToggle() {
+    if (!testLevelsOpen) {
+        loadingBricks = true;
+        if (mainOpen) StartRoutine(OpenModePanel());
+        ResetSceneToLevel();
+        mainOpen = false;
+        canChangeBall = true;
+        return;
+    }
+    if (loadingBricks) return;
+    ShowMenuScreen(false);
+    ReturnToMap();
+    testLevelsOpen = false;
+}
+
+void QvUIMainController::ResetSceneToLevel() {
+    StartRoutine(WaitForLevelLoad());
+    Scenes::Load(SceneIndex::kPlayField);
+    testLevelsOpen = true;
+}
+
+Routine QvUIMainController::WaitForLevelLoad() {
+    co_await SceneIsUp(SceneIndex::kPlayField);
+    ShowMenuScreen(true);
+    co_await Seconds(kMenuSettleSeconds);
+    loadingBricks = false;
+    if (QvSplash::Instance) Destroy(QvSplash::Instance->StartUI);
+    co_await Until([] { return QvLevelTest::Instance; });
+    co_await While([this] { return CanNotToggle(); });
+
+    gamePlayRunning = false;
+    TurnOnMenu(TabOfLevelMode());
+    if (QvGameResources::Instance->FirsTimeLevel1()) {
+        QvLevelTest::Instance->StartFirstLevel();
+    } else {
+        Restart(popUpQueue_, CheckForMainMenuPopUps());
+    }
+    shortLoading->Hide();
+}
+
+// A player who comes from an event level finds the event's levels open again.
+Routine QvUIMainController::OpenModePanel() {
+    co_await SceneIsUp(SceneIndex::kPlayField);
+    if (TabOfLevelMode() == kLevelTab) {
+        TurnOnMenu(kLevelTab);
+        co_return;
+    }
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    alienInvasionLevelOpen = true;
+    alienInvasionLevel->Show();
+    QuickShowMenu(alienInvasionLevel);
+}
+
+void QvUIMainController::StartDuel(int level) {
+    if (mainMenuPopupsRunning) return;
+    QvAudioController::Instance->VolumeDown();
+    StartRoutine(LeaveForScene(SceneIndex::kDuel));
+    ReportClick(fmt::format("DUEL_{}_start", ArenaName(level)));
+}
+
+void QvUIMainController::StartPong(int mode) {
+    std::string_view opponent;
+    if (mode == kAgainstComputer || mode == kAgainstFriend) {
+        QvGameManager::Instance->pongMode = mode;
+        opponent = mode == kAgainstFriend ? "friend" : "computer";
+    }
+    Input::SetMultiTouch(true);
+    ReportQuest(DailyType::Pong);
+    StartRoutine(LeaveForScene(SceneIndex::kDuel));
+    ReportClick(fmt::format("PONG_{}_start", opponent));
+}
+
+void QvUIMainController::FinishLevelStartDuel() {
+    Close(winWindow, winOpen);
+    MenuAdverts::HideBanner();
+    // The mode chosen last may be the one for two players.
+    Input::SetMultiTouch(true);
+    StartDuel(1);
+    QvAudioController::Instance->StartMainTheme(true);
+}
+
+void QvUIMainController::Start100Balls() {
+    StartChallenge({SceneIndex::kHundredBalls, "chl_Balls100Started", DailyType::C_100});
+}
+
+void QvUIMainController::StartCoin() {
+    if (!StartChallenge({.scene = SceneIndex::kCoins, .event = "chl_CoinStarted", .needsLife = false})) return;
+    QvShatterfieldSoundFx::Play(&QvShatterfieldSoundFx::ufoCoinClick);
+    Prefs::SetDate("coinLastPlayed", DateTime::Now());
+}
+
+void QvUIMainController::StartGolf() {
+    StartChallenge({SceneIndex::kGolf, "chl_GolfStarted", DailyType::C_Glof});
+}
+
+void QvUIMainController::StartHidden() {
+    StartChallenge({SceneIndex::kHideAndSeek, "chl_HiddenStarted", DailyType::C_Hidden});
+}
+
+void QvUIMainController::StartSnake() {
+    StartChallenge({SceneIndex::kSnake, "chl_SnakeStarted", DailyType::C_Snake});
+}
+
+void QvUIMainController::StartArcanoid() {
+    StartChallenge({SceneIndex::kArcanoid, "chl_ArcanoidStarted", DailyType::C_Arcanoid});
+}
+
+bool QvUIMainController::StartChallenge(const Challenge& challenge) {
+    if (mainMenuPopupsRunning) return false;
+    if (challenge.needsLife && QvLifeManager::Instance->HasNoLives()) return false;
+    if (challenge.quest) ReportQuest(*challenge.quest);
+    StartRoutine(LeaveForScene(challenge.scene));
+    ReportClick(challenge.event);
+    return true;
+}
+
+Routine QvUIMainController::LeaveForScene(int scene) {
+    co_await While([this] { return CanNotToggle(); });
+    Scenes::Load(scene);
+    co_await SceneIsUp(scene);
+    QvAudioController::Instance->VolumeDown();
+    if (scene != SceneIndex::kDuel) MenuAdverts::ShowBanner();
+    ShowMenuScreen(false);
+    testLevelsOpen = false;
+    node().Hide();
+}
+
+void QvUIMainController::BackToMainFromMinigame(int tab) {
+    if (tab != kLevelTab) MenuAdverts::ShowInterstitial(Location::ChallengeFinished);
+    MenuAdverts::HideBanner();
+    DuelPongToMainReturn(tab);
+}
+
+void QvUIMainController::DuelPongToMainReturn(int tab) {
+    node().Show();
+    // A duel entered from the win window has left that level behind.
+    if (gamePlayRunning && tab == kNoTab) tab = TabOfLevelMode();
+    gamePlayRunning = false;
+    canChangeBall = true;
+    StartRoutine(ReturnFromScene(tab));
+    Input::SetMultiTouch(false);
+}
+
+Routine QvUIMainController::ReturnFromScene(int tab) {
+    Scenes::Load(SceneIndex::kPlayField);
+    // Shown now, so that the empty field is never seen.
+    ShowMenuScreen(true);
+    for (MenuIcons& entry : menuIcons) AnimateTab(entry);
+    co_await SceneIsUp(SceneIndex::kPlayField);
+    testLevelsOpen = true;
+    co_await EndOfFrame();
+    if (tab == kNoTab) {
+        UpdateChallengeScore();
+    } else {
+        TurnOnMenu(tab);
+    }
+    ShowPendingCoins();
+}
+
+void QvUIMainController::ResetAndChangeBall(QvBallChooser::BallSkins skin) {
+    StartRoutine(WaitToChangeBall(skin));
+}
+
+Routine QvUIMainController::WaitToChangeBall(QvBallChooser::BallSkins skin) {
+    Scenes::Load(SceneIndex::kSkinChange);
+    co_await SceneIsUp(SceneIndex::kSkinChange);
+    QvBallChooser::Instance->activeBallskin = skin;
+    QvShopSkinSetter::Instance->UpdateSkinButtons(skin);
+    Scenes::Load(SceneIndex::kPlayField);
+    TurnOnMenu(kStoreTab);
+}
+
+}  // namespace sf
