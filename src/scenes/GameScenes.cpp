@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/arcanoid/ArcanoidScene.h"
+#include "scenes/duel/DuelScene.h"
 #include "scenes/menu/MainScene.h"
 #include "scenes/splash/SplashScene.h"
 
@@ -13,7 +15,7 @@ SceneList GameScenes() {
 
         {"PlayField", nullptr},  // 2
 
-        {"Duel", nullptr},  // 3
+        {"Duel", BuildDuelScene},  // 3
 
         {"HundredBalls", nullptr},  // 4
         {"Coins", nullptr},         // 5
@@ -21,7 +23,7 @@ SceneList GameScenes() {
         {"HideAndSeek", nullptr},   // 7
         {"Snake", nullptr},         // 8
 
-        {"Arcanoid", nullptr},  // 9
+        {"Arcanoid", BuildArcanoidScene},  // 9
 
         {"MainPickup", BuildMainScene},
     };

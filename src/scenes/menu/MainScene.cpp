@@ -1,6 +1,8 @@
 #include "scenes/menu/MainScene.h"
 
 #include "scenes/CanvasOrder.h"
+#include "scenes/duel/DuelScene.h"
+#include "scenes/flyer/CoinFlyer.h"
 #include "scenes/menu/MenuScreen.h"
 #include "scenes/menu/MenuWindows.h"
 #include "scenes/profile/ProfileObjects.h"
@@ -30,6 +32,8 @@ void BuildMainScene(Node& /*root*/) {
     // The challenges
 
     // The duel and the coin flyer
+    BuildDuelTab(menu);
+    BuildCoinFlyer(menu);
 
     // Adverts and reminders
 }
