@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "bricks/GridObject.h"
 
 namespace sf {
@@ -29,27 +27,30 @@ public:
     Routine ShakeBrick(float maxX, float maxY, float seconds);
     /// Draws the eye to a number that has changed between turns by scaling it for a moment.
     void PulseNumber(float factor);
+    /// Draws the brick over the rest of the field, while it is away from its cell.
+    void SetRaised(bool raised);
 
     void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
-    void OnDisable() override;
+    void OnAnimate() override;
 
 protected:
     virtual bool CountsAsLive() const { return true; }
     virtual Handle<Node> ActiveGlow() const { return glow; }
 
     void ReportDestroyed();
-    static void ReportSighting(const std::string& key);
 
     /// These do nothing while the same effect is running.
     void Flash();
     void Shake(float reach, float seconds);
     void ShowStrongHit();
 
-    Routine Shrink(float seconds, Clock clock = Clock::Game);
+    /// Scales a part of the brick, or all of it, down to nothing.
+    static Routine Shrink(Handle<Node> part, float seconds = 0.2f, Clock clock = Clock::Game);
 
 private:
+    void ShowUpright();
     Routine SetGlow();
     Routine StrongBallEffect();
     Routine TextIncreaseFx(float factor);

@@ -25,6 +25,8 @@ public:
 
     ColourSet colorBlocks, colorBlocksX2, colorBlocksX3;
     int colorBrickIndex = 0;
+    /// The colours of the splinters that each colour breaks into.
+    std::array<std::vector<Rgba>, kColours> shardColours;
 
     bool isTriangle = false;
     float triangleRotation = 0;

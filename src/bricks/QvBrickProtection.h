@@ -13,7 +13,7 @@ public:
     RoutineHandle glowOn;
 
     void OnContact(const Contact& contact) override;
-    void OnDisable() override { glow->Hide(); }
+    void OnEnable() override { glow->Hide(); }
 };
 
 }  // namespace sf

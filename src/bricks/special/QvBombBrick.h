@@ -30,8 +30,6 @@ public:
     void HitBricksSquare();
     void ObjectDestroy();
 
-    void OnStart() override;
-
 private:
     void Die() override;
     void ShowMark();

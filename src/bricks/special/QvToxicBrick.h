@@ -11,7 +11,7 @@ public:
 
     BrickList shootBricks;
     Handle<ParticleEffect> toxicParticle;
-    /// A jet along its node's x axis, aimed at each target in turn. Its speed is set to reach it.
+    /// A jet whose direction and speed are set to reach each target in turn.
     Handle<ParticleEffect> splash;
 
     void SetToxicBricks();

@@ -22,7 +22,6 @@ public:
     void InfectionEffect();
 
     void OnStart() override;
-    void OnDisable() override;
 
 private:
     bool CountsAsLive() const override { return false; }

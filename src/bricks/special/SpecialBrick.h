@@ -60,7 +60,8 @@ protected:
     /// Reports to the daily quests and removes the brick.
     void Finish();
     /// Destroys the numbered bricks, then finishes off the special ones, whose own effects start at once.
-    static void WipeOut(const BrickList& bricks, const SpecialBrickList& specials);
+    /// It takes copies, since a chain of deaths may have the lists rebuilt.
+    static void WipeOut(BrickList bricks, SpecialBrickList specials);
     /// Up to three numbered bricks from anywhere on the field.
     static BrickList PickTargets(bool (*eligible)(const QvBrick&) = nullptr);
     static void Reserve(const BrickList& bricks, bool reserved);

@@ -28,7 +28,6 @@ public:
     void HitBricksHor();
     void HitBricksVer();
 
-    void OnStart() override { ShowMark(); }
     void OnTrigger(Collider& other) override;
 
 private:

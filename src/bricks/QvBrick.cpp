@@ -1,0 +1,276 @@
+#include "bricks/QvBrick.h"
+
+#include "bricks/BallMode.h"
+#include "bricks/BrickLayers.h"
+#include "bricks/Qv_X2X3_Help_Object.h"
+#include "bricks/special/Qv_Infected_Brick.h"
+#include "platform/Engine.h"
+#include "playfield/QvGrid.h"
+#include "playfield/QvMainScript.h"
+#include "playfield/QvScore.h"
+#include "progression/shop/QvBallChooser.h"
+#include "ui/sound/QvShatterfieldSoundFx.h"
+
+namespace sf {
+
+namespace {
+
+constexpr int kBagCoins = 3;
+constexpr float kSlightShake = 0.2f;
+constexpr float kSlightShakeSeconds = 0.3f;
+constexpr float kStrongShake = 0.4f;
+constexpr float kStrongShakeSeconds = 0.8f;
+constexpr float kPoisonPulse = 0.5f;
+// How far the number moves to the middle of a double and a triple brick.
+constexpr float kDoubleNumberShift = 0.7f;
+constexpr float kTripleNumberShift = 1.5f;
+
+int ColourOf(int count) {
+    return count % (2 * QvBrick::kColours) / 2;
+}
+
+int HalfAndOne(int count) {
+    return count - count / 2 + 1;
+}
+
+}  // namespace
+
+void QvBrick::OnStart() {
+    Breakable::OnStart();
+    if (infectedBrickScript) {
+        infectedBrickScript->gridX = gridX;
+        infectedBrickScript->gridY = gridY;
+    }
+    QvMainScript::Instance->CheckBrickFirstTime("basicBrick");
+    if (isSwitch) QvMainScript::Instance->CheckBrickFirstTime("swtichBrick");
+}
+
+void QvBrick::SetColorAndSize(bool x2, bool x3) {
+    isX2Brick = x2 && Span(2);
+    isX3Brick = x3 && !x2 && Span(3);
+    colorBrickIndex = ColourOf(hitAmount);
+    ShowColour();
+}
+
+// A brick without room for its length stays single.
+bool QvBrick::Span(int length) {
+    const std::optional<Cell> own = cells::Holding(node());
+    if (!own) return false;
+    cells::List further;
+    for (Cell cell = *own; std::ssize(further) < length - 1; further.push_back(cell)) {
+        cell = isX2X3Horizontal ? cell.Right() : cell.Up();
+        if (!cell.IsEmpty()) return false;
+    }
+
+    for (const Cell cell : further) SetHelpObjPosition(cell);
+    Node& number = textAmount->node();
+    number.SetPosition(
+        {number.Position().x + (length == 2 ? kDoubleNumberShift : kTripleNumberShift), number.Position().y});
+    if (!isX2X3Horizontal) node().SetRotation(90);
+    return true;
+}
+
+void QvBrick::SetHelpObjPosition(Cell cell) {
+    helper_instance = Instantiate<Qv_X2X3_Help_Object>(X2X3_Help_Obj, *cell.Slot());
+    helper_instance->mainBrick = this;
+    helperColliders_.push_back(helper_instance->node().Get<Collider>());
+}
+
+const QvBrick::ColourSet& QvBrick::ActiveColours() const {
+    if (isX2Brick) return colorBlocksX2;
+    return isX3Brick ? colorBlocksX3 : colorBlocks;
+}
+
+Handle<Node> QvBrick::ActiveGlow() const {
+    if (isX2Brick) return glowX2;
+    return isX3Brick ? glowX3 : glow;
+}
+
+void QvBrick::ShowColour() {
+    for (int i = 0; i < kColours; ++i) ActiveColours()[i]->node().SetActive(i == colorBrickIndex);
+}
+
+void QvBrick::TurnOffClassicSprites() {
+    for (const Handle<Image> block : colorBlocks) block->colour = Rgba{}.WithAlpha(0);
+}
+
+void QvBrick::SetSides() {
+    const Node& holder = *protectionSidesHolder;
+    protectionSides = {holder.Child(0), holder.Child(1), holder.Child(2), holder.Child(3)};
+    ShowBarriers();
+}
+
+void QvBrick::SetSidesTriangle() {
+    const Node& holder = *protectionSidesHolder;
+    protectionSides = {.left = holder.Child(0), .top = holder.Child(1), .bottom = holder.Child(2)};
+    ShowBarriers();
+}
+
+void QvBrick::ShowBarriers() {
+    QvMainScript::Instance->CheckBrickFirstTime("protectionBrick");
+    const auto& [left, right, top, bottom] = protectionSides;
+    for (const auto& [letter, side] : {std::pair('L', left), {'R', right}, {'T', top}, {'B', bottom}}) {
+        if (side && protectionCode.find(letter) != std::string::npos) side->Show();
+    }
+}
+
+void QvBrick::SetSolid(bool solid) {
+    collider->SetEnabled(solid);
+    protectionSidesHolder->SetActive(solid);
+    for (const Handle<Collider> helper : helperColliders_) {
+        if (helper) helper->SetEnabled(solid);
+    }
+}
+
+void QvBrick::Infect(int count, int row, int column) {
+    if (infected) return;
+    isInfected = infected = true;
+    if (isTriangle) Log("Trougao je");
+    infectedBrickScript = Instantiate<Qv_Infected_Brick>(infectedBrick, node());
+    infectedBrickScript->hitAmount = count;
+    infectedBrickScript->gridX = row;
+    infectedBrickScript->gridY = column;
+    infectedBrickScript->Cover(*this);
+}
+
+void QvBrick::OnContact(const Contact& contact) {
+    switch (BallModeOf(contact.other.node())) {
+        case BallMode::NoBall:
+            return;
+        case BallMode::Plain:
+            if (boosterReserved) return;
+            GetHit();
+            break;
+        case BallMode::Strong:
+            if (boosterReserved) return;
+            GetDoubleHit();
+            ShowStrongHit();
+            break;
+        case BallMode::Ice:
+            if (hitAmount == 1) return GetHit();
+            IceBallHit();
+            break;
+        case BallMode::Fire:
+            FireBallHit();
+            break;
+    }
+    QvShatterfieldSoundFx::Instance->PlayPop();
+}
+
+void QvBrick::TakeHits(int hits) {
+    if (isDone) return;
+    Flash();
+    ShakeSlight();
+    if (isInfected) return HitOverlay();
+
+    hitAmount -= hits;
+    ShowNumber();
+    iceBrick->SetActive(hitAmount > 0 && QvBallChooser::ActiveSkin() == QvBallChooser::BallSkins::ice);
+    if (hitAmount <= 0) return ObjectDestroy();
+
+    // The colour holds through the last ten of every fifty, and while it matches the count's tens.
+    const int tens = hitAmount % (10 * kColours) / 10;
+    if (tens == 0 || tens == colorBrickIndex) return;
+    colorBrickIndex = ColourOf(hitAmount);
+    ShowColour();
+}
+
+void QvBrick::HitOverlay() {
+    infectedBrickScript->GetHit();
+    if (infectedBrickScript->hitAmount > 0) return;
+    isInfected = infected = false;
+    Destroy(infectedBrickScript->node());
+}
+
+void QvBrick::IceBallHit() {
+    iceBallEffect->Show();
+    hitAmount = 2;
+    GetHit();
+}
+
+void QvBrick::FireBallHit() {
+    hitAmount = 1;
+    GetHit();
+    fireParticles->PlayDetached();
+}
+
+void QvBrick::ReduceHitAmount() {
+    if (isInfected) infectedBrickScript->hitAmount = HalfAndOne(infectedBrickScript->hitAmount);
+    hitAmount = HalfAndOne(hitAmount);
+}
+
+void QvBrick::SetToOneAndHit() {
+    isInfected = false;
+    hitAmount = 1;
+    GetHit();
+}
+
+void QvBrick::ObjectDestroy() {
+    if (isDone) return;
+    isDone = true;
+    ReportDestroyed();
+    if (isBag) PayBag();
+    QvScore::Instance->BrickDestroyed();
+    SetSolid(false);
+    colorBlocks[colorBrickIndex]->node().Hide();
+    StartRoutine(DestroyTransformFx());
+}
+
+void QvBrick::PayBag() {
+    QvShatterfieldSoundFx::Play(&QvShatterfieldSoundFx::coinTileExplode);
+    coinsParticle->PlayDetached();
+    QvGrid::Instance->thisRoundMoney += kBagCoins;
+}
+
+Routine QvBrick::DestroyTransformFx() {
+    if (isGlass) {
+        glassParticle->PlayDetached();
+        QvShatterfieldSoundFx::Instance->PlayGlassBreak();
+    } else {
+        particles->style.colours = shardColours[colorBrickIndex];
+        particles->PlayDetached();
+    }
+    co_await Shrink(node());
+    Destroy(node());
+}
+
+void QvBrick::TriggerTransparency() {
+    visible = !visible;
+    const Rgba look = visible ? Rgba{} : transparentBrick;
+    textAmount->node().tint = look;
+    for (const Handle<Image> block : colorBlocks) block->colour = look;
+    node().layer = visible ? kWallsLayer : kTransparentBrickLayer;
+}
+
+void QvBrick::SetPoison() {
+    poisoned = true;
+    poisonImage->Show();
+}
+
+void QvBrick::PoisonAffect() {
+    if (isDone) return;
+    Log("decreaseing");
+    PulseNumber(kPoisonPulse);
+    if (poisonDecreaseAmount >= hitAmount) {
+        hitAmount = 1;
+        return GetHit();
+    }
+    Log("decrease {}", poisonDecreaseAmount);
+    hitAmount -= poisonDecreaseAmount;
+    ShowNumber();
+    ShakeSlight();
+}
+
+void QvBrick::ShakeSlight() {
+    Shake(kSlightShake, kSlightShakeSeconds);
+}
+
+void QvBrick::ShakeSlightBooster(float seconds) {
+    Shake(kSlightShake, seconds);
+}
+
+void QvBrick::ShakeStrong() {
+    StartRoutine(ShakeBrick(kStrongShake, kStrongShake, kStrongShakeSeconds));
+}
+
+}  // namespace sf
