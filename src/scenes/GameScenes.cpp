@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "scenes/arcanoid/ArcanoidScene.h"
+#include "scenes/challenges/ChallengeScenes.h"
 #include "scenes/duel/DuelScene.h"
 #include "scenes/menu/MainScene.h"
 #include "scenes/splash/SplashScene.h"
@@ -17,11 +18,11 @@ SceneList GameScenes() {
 
         {"Duel", BuildDuelScene},  // 3
 
-        {"HundredBalls", nullptr},  // 4
-        {"Coins", nullptr},         // 5
-        {"Golf", nullptr},          // 6
-        {"HideAndSeek", nullptr},   // 7
-        {"Snake", nullptr},         // 8
+        {"HundredBalls", BuildHundredBallsScene},  // 4
+        {"Coins", BuildCoinsScene},                // 5
+        {"Golf", BuildGolfScene},                  // 6
+        {"HideAndSeek", BuildHideAndSeekScene},    // 7
+        {"Snake", BuildSnakeScene},                // 8
 
         {"Arcanoid", BuildArcanoidScene},  // 9
 

@@ -8,6 +8,7 @@
 namespace sf {
 
 class Animator;
+class ParticleEffect;
 
 /// A coin or a heart that a ball takes by passing through it.
 class MGCoinsCoin : public Component {
@@ -21,6 +22,7 @@ public:
     /// The resting look, and the spinning one that a taken coin shows.
     Handle<Node> coin;
     Handle<Node> rotatingAnim;
+    Handle<ParticleEffect> particles;
     bool isHeart = false;
     /// An arcanoid pickup can be taken once ever, and is remembered by its id.
     bool usedInArcaniod = false;

@@ -1,6 +1,7 @@
 #include "scenes/menu/MainScene.h"
 
 #include "scenes/CanvasOrder.h"
+#include "scenes/challenges/ChallengeScenes.h"
 #include "scenes/duel/DuelScene.h"
 #include "scenes/flyer/CoinFlyer.h"
 #include "scenes/menu/MenuScreen.h"
@@ -30,6 +31,7 @@ void BuildMainScene(Node& /*root*/) {
     // Progression
 
     // The challenges
+    BuildChallengeTab(menu);
 
     // The duel and the coin flyer
     BuildDuelTab(menu);

@@ -1,0 +1,28 @@
+#include "challenges/golf/MGGolfController.h"
+
+#include "challenges/framework/MGLevelOpt.h"
+#include "challenges/framework/MinigameLevelLoad.h"
+#include "challenges/golf/CoursePieces.h"
+#include "challenges/shooter/BottomCatch.h"
+#include "platform/Engine.h"
+
+namespace sf {
+
+void MGGolfController::OnStart() {
+    EndWithVolley();
+    MGGolfGoalController::_ballHitGoal.Add(*this, &MGGolfController::BallHitGoal);
+    StartShooting();
+    scoreText->text = fmt::format("Level:{}", MinigameLevelLoad::instance->activeLevel + 1);
+}
+
+void MGGolfController::BallHitGoal() {
+    IncreaseScore();
+    if (_score == 1) MinigameLevelLoad::instance->LevelGolfCompleted();
+    BottomCatch::Instance->CountBall();
+}
+
+void MGGolfController::GenerateLevel() {
+    LayRandomLevel(Levels, *LevelContainer);
+}
+
+}  // namespace sf

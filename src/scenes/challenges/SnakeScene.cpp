@@ -1,0 +1,128 @@
+#include "bricks/BrickLayers.h"
+#include "challenges/framework/MinigameController.h"
+#include "challenges/snake/MGSnakeController.h"
+#include "challenges/snake/MGSnakeGrid.h"
+#include "challenges/snake/MGSnakeSegment.h"
+#include "scenes/challenges/ChallengeScenes.h"
+#include "scenes/challenges/Shooter.h"
+#include "scenes/kit/Kit.h"
+
+namespace sf {
+namespace {
+
+using challenge::kCellSize;
+
+constexpr int kRows = 10;
+/// The bottom rows stay clear of the snake, to leave the ball room.
+constexpr int kCrawlingRows = 8;
+constexpr int kHeadOrder = 2;
+
+/// A segment steps from cell to cell at once; its picture slides and turns after it.
+class Slither : public Component {
+public:
+    void OnStart() override {
+        position_ = node().WorldPosition();
+        rotation_ = node().WorldRotation();
+        placed_ = true;
+    }
+
+    void OnAnimate() override {
+        constexpr float kCatchUpRate = 22;
+        if (!placed_) return;
+        const Node& segment = *node().Parent();
+        const float share = 1 - std::exp(-kCatchUpRate * Time::Delta());
+        position_ = Lerp(position_, segment.WorldPosition(), share);
+        rotation_ += std::remainder(segment.WorldRotation() - rotation_, 360.0f) * share;
+        if (segment.Scale() != Vec2{1, 1}) return;
+        node().SetWorldPosition(position_);
+        node().SetWorldRotation(rotation_);
+    }
+
+private:
+    Vec2 position_;
+    float rotation_ = 0;
+    bool placed_ = false;
+};
+
+/// `draw` puts the segment's own pictures on its look, under the glows.
+void BuildSegment(Node& node, void (*draw)(MGSnakeSegment&)) {
+    auto& segment = node.Add<MGSnakeSegment>();
+    node.layer = kWallsLayer;
+    segment.collider = node.Add<Collider>().SetBox({kCellSize, kCellSize});
+    segment.look = node.AddChild("look");
+    segment.look->Add<Slither>();
+    draw(segment);
+
+    segment.glow =
+        kit::Spin(kit::Pulse(kit::AddImage(*segment.look, "challenges/snake/target").node(), 0.07f, 0.7f), 70);
+    segment.glow->sortingOrder = kHeadOrder + 1;
+    segment.glow->Hide();
+    segment.redGlow = kit::AddImage(*segment.look, "challenges/snake/guard").node();
+    segment.redGlow->Hide();
+    segment.particles = kit::AddParticles(node, kit::Shards(kit::Light(Colour::Green), 16));
+    segment.SparkParticles = kit::AddParticles(node, kit::Sparks(kit::kGold, 12));
+}
+
+void DrawBody(MGSnakeSegment& segment) {
+    segment.body1 = "challenges/snake/body1";
+    segment.body2 = "challenges/snake/body2";
+    segment.block = kit::AddPart(*segment.look, "block", segment.body1);
+}
+
+// It faces right.
+void DrawHead(MGSnakeSegment& segment) {
+    segment.isHead = true;
+    segment.node().sortingOrder = kHeadOrder;
+    Node& face = segment.look->AddChild("face");
+    kit::AddImage(face, "challenges/snake/tongue", {0.36f, 0});
+    kit::AddImage(face, "challenges/snake/skull");
+    for (const auto& [side, y] : {std::pair{std::string("left"), 0.32f}, {"right", -0.32f}}) {
+        Node& eye = kit::AddPart(face, side + "Eye", "challenges/snake/eye", {0.03f, y}).node();
+        kit::AddPart(eye, side + "Pupil", "challenges/snake/pupil", {0.07f, 0});
+    }
+    segment.node().Add<MGSnakeHead>().skeleton = segment.look->Add<Animator>("challenges/snake_head");
+}
+
+void AddCountdown(const ChallengeFrame& frame, MGSnakeController& game) {
+    const Readout timer = AddReadout(frame, 240, 340, "icons/clock");
+    timer.label.text = ":";
+    game.timerTextColon = timer.label;
+    game.timerTextSeconds = kit::AddLabel(timer.node, "", {.at = {18, 0}, .size = 52, .align = Align::Right});
+    game.timerTextMilliseconds = kit::AddLabel(timer.node, "", {.at = {42, 0}, .size = 52, .align = Align::Left});
+    game.timerAnim = timer.anim;
+}
+
+void AddChequers(Node& world, const SlotGrid& grid) {
+    Node& board = world.AddChild("board");
+    board.SetSiblingIndex(0);
+    for (int cell = 0; cell < kCrawlingRows * grid.gridWidth; cell += 2) {
+        kit::AddImage(board, "ui/rounded", grid.grid->Child(cell).Position(), Vec2{kCellSize, kCellSize} * 0.94f,
+                      kit::kLine.WithAlpha(0.1f));
+    }
+}
+
+}  // namespace
+
+void BuildSnakeScene(Node& root) {
+    auto& game = root.AddChild("game").Add<MGSnakeController>();
+    const ChallengeFrame frame = BuildChallengeFrame(root, game);
+    AddScoreReadout(frame, game, -220, "icons/trophy");
+    AddCountdown(frame, game);
+    game.startBallPos = {0, challenge::kLaunchY};
+
+    auto& grid = root.AddChild("grid").Add<MGSnakeGrid>();
+    AddSlots(frame.world, grid, 0, kRows);
+    AddChequers(frame.world, grid);
+    grid.routes = ReadSnakeRoutes(Data::Load("challenges/snake")["routes"], kCrawlingRows, grid.gridWidth,
+                                  MinigameController::Instance->snake_noOfSegments);
+    grid.HeadBrick = {"head", [](Node& node) { BuildSegment(node, DrawHead); }};
+    grid.BodyBrick = {"body", [](Node& node) { BuildSegment(node, DrawBody); }};
+    grid.controller = game;
+    game.grid = grid;
+
+    grid.mainScript = AddShooter(
+        frame, game, {.tuning = "snake", .hint = "Hit the end of the tail!", .onReturn = &AimingScript::ReturnSnake});
+    grid.mainScript->skipSpeedingUpBall = true;
+}
+
+}  // namespace sf
