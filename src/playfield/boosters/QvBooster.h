@@ -151,9 +151,12 @@ private:
     /// Holds the field for a booster's sequence, and hands it back.
     void BeginSequence();
     void EndSequence();
+    /// The last brick fell while a booster was at work; the turn end then decides when the player may shoot.
+    bool TurnEnding() const;
 
     Routine PowerUpNewBalls();
     Routine ClearColumn();
+    void LowerShade();
     Routine OpenColourPanel();
     Routine CloseColourPanel();
     Routine LeaveColourPanel();
@@ -165,6 +168,7 @@ private:
     void RelinkAfterRise();
 
     bool choosingColour_ = false;
+    RoutineHandle colourPanelOpening_;
 };
 
 }  // namespace sf

@@ -87,8 +87,12 @@ public:
     void OnCreate() override;
 
 private:
+    /// False once the player has answered: the buttons can still be pressed while the window shrinks away.
+    bool AwaitsAnswer() const;
+    void VisitStore();
+    void CloseWindow();
     void AddToStock();
-    void ApplyEffect();
+    static void ApplyEffect(GiftTypes type);
 };
 
 }  // namespace sf

@@ -46,6 +46,9 @@ public:
     void OnCreate() override;
 
 private:
+    struct BoosterHint;
+
+    void ShowBoosterHint(const BoosterHint& hint);
     void CloseBoosterHint();
 };
 

@@ -1,0 +1,180 @@
+#include "playfield/props/QvLevelSetter.h"
+
+#include "platform/Engine.h"
+#include "platform/storage/Prefs.h"
+#include "playfield/QvGrid.h"
+#include "playfield/QvMainScript.h"
+#include "profile/QvGameResources.h"
+#include "ui/QvUIMainController.h"
+
+namespace sf {
+namespace {
+
+using Kind = QvLevel::brickTypes;
+using Store = QvGameResources;
+
+// A damaged count must not hold up the level start; no field has room for more.
+constexpr int kMostHelpProps = 121;
+
+struct TimedOffer {
+    bool (Store::*active)() const;
+    void (Store::*setActive)(bool);
+    DateTime (Store::*endDate)() const;
+    void (Store::*setEndDate)(DateTime);
+};
+
+// The offers of one, two and three props.
+constexpr std::array<TimedOffer, 3> kOffers{{
+    {&Store::RandomProps1Active, &Store::SetRandomProps1Active, &Store::RandomProps1EndDate,
+     &Store::SetRandomProps1EndDate},
+    {&Store::RandomPropsActive, &Store::SetRandomPropsActive, &Store::RandomPropsEndDate,
+     &Store::SetRandomPropsEndDate},
+    {&Store::RandomProps3Active, &Store::SetRandomProps3Active, &Store::RandomProps3EndDate,
+     &Store::SetRandomProps3EndDate},
+}};
+
+std::string HelpPropKey(Kind kind) {
+    return std::string(BrickTypeName(kind)) + "saveHelp";
+}
+
+// False when none was owed.
+bool PlaceOwedProps(Kind kind) {
+    const std::string key = HelpPropKey(kind);
+    if (!Prefs::HasKey(key)) return false;
+    for (int owed = std::min(Prefs::GetInt(key), kMostHelpProps); owed > 0; --owed) {
+        Log("props put in is is {}", BrickTypeName(kind));
+        QvGrid::Instance->PlaceSelectedProp(kind);
+    }
+    Prefs::DeleteKey(key);
+    return true;
+}
+
+void Select(QvLevelSetter::SetterProp& prop, bool selected) {
+    prop.isActive = selected;
+    prop.propPreview->SetActive(selected);
+}
+
+void SetBought(QvLevelSetter::SetterProp& prop, bool bought) {
+    prop.isBought = bought;
+    prop.tick->SetActive(bought);
+    prop.price->SetActive(!bought);
+    prop.button->interactable = !bought;
+}
+
+}  // namespace
+
+void QvLevelSetter::OnCreate() {
+    if (!Instance) Instance = this;
+}
+
+void QvLevelSetter::ResetSetter() {
+    QvGrid& grid = *QvGrid::Instance;
+    propBought = false;
+    grid.startingWithProp = false;
+    levelNumber->text = fmt::format("Level {}", grid.levelCounter + 1);
+    selectedPropPreview->Hide();
+    for (SetterProp& prop : propSetters) {
+        Select(prop, false);
+        SetBought(prop, false);
+    }
+    for (SetterProp& prop : randomProps) Select(prop, false);
+}
+
+void QvLevelSetter::OpenPropPreview(int propIndex) {
+    selectedPropPreview->Show();
+    for (SetterProp& prop : propSetters) Select(prop, prop.propIndex == propIndex);
+}
+
+void QvLevelSetter::BuyProp() {
+    QvUIMainController& ui = *QvUIMainController::Instance;
+    QvGrid& grid = *QvGrid::Instance;
+    // The buttons can still be pressed while the screen shrinks away.
+    if (!ui.levelSetterOpen || grid.shopOpen) return;
+
+    Store& resources = *Store::Instance;
+    if (resources.Coins() < kPropPrice) {
+        grid.ShopSettings();
+        if (grid.shopOpen) ui.HideMenu(ui.levelSetter);
+        return;
+    }
+
+    selectedPropPreview->Hide();
+    for (SetterProp& prop : propSetters) {
+        if (!prop.isActive) continue;
+        Select(prop, false);
+        SetBought(prop, true);
+        propBought = true;
+        resources.SetCoins(resources.Coins() - kPropPrice);
+    }
+}
+
+void QvLevelSetter::PutBoughtPropOnGrid() {
+    bounceBought = false;
+    for (const SetterProp& prop : propSetters) {
+        if (!prop.isBought) continue;
+        if (prop.bounceBall) {
+            QvMainScript::Instance->PowerBall(QvMainScript::kBouncy);
+            bounceBought = true;
+        } else if (prop.strongerBall) {
+            if (!bounceBought) QvMainScript::Instance->PowerBall(QvMainScript::kStrong);
+        } else {
+            QvGrid::Instance->PutPropOnGrid(prop.brickType);
+        }
+    }
+}
+
+bool QvLevelSetter::CheckIfBothBallsPurchase() const {
+    int powers = 0;
+    for (const SetterProp& prop : propSetters) {
+        if (prop.isBought) powers += prop.bounceBall + prop.strongerBall;
+    }
+    return powers == 2;
+}
+
+void QvLevelSetter::SetRandomPropWindow(QvLevel::brickTypes brickType) {
+    QvGrid::Instance->startingWithProp = true;
+    for (SetterProp& prop : randomProps) {
+        Select(prop, prop.brickType == brickType);
+        if (!prop.isActive) continue;
+        propName->text = prop.propName;
+        propDescrpition->text = prop.propDescrpition;
+    }
+    QvUIMainController::Instance->CloseLevelSetter();
+}
+
+QvLevel::brickTypes QvLevelSetter::GetSelectedRandomProp() const {
+    const auto selected = std::ranges::find_if(randomProps, &SetterProp::isActive);
+    return selected == randomProps.end() ? Kind::Laser : selected->brickType;
+}
+
+void QvLevelSetter::GiveHelpProp(QvLevel::brickTypes propType) {
+    const std::string key = HelpPropKey(propType);
+    Prefs::SetInt(key, Prefs::GetInt(key) + 1);
+    Log("currently help prop {} available amount {}", BrickTypeName(propType), Prefs::GetInt(key));
+}
+
+void QvLevelSetter::CheckIfHelpPropsAvailable() {
+    Log("props check");
+    StartRoutine(CheckHelpProps());
+}
+
+Routine QvLevelSetter::CheckHelpProps() {
+    Log("props length is {}", QvLevel::kBrickTypeCount);
+    for (int kind = 0; kind < QvLevel::kBrickTypeCount; ++kind) {
+        if (PlaceOwedProps(static_cast<Kind>(kind))) co_await EndOfFrame();
+    }
+}
+
+void QvLevelSetter::AddRandomPropHours(int propAmount, int hoursAmount) {
+    if (propAmount < 1 || propAmount > std::ssize(kOffers)) return;
+    const TimedOffer& offer = kOffers[propAmount - 1];
+    Store& resources = *Store::Instance;
+
+    // The flag is cleared only at a level start, so an offer may have run out with it still set.
+    const DateTime now = DateTime::Now();
+    const DateTime from = (resources.*offer.active)() ? std::max(now, (resources.*offer.endDate)()) : now;
+    (resources.*offer.setActive)(true);
+    (resources.*offer.setEndDate)(from.AddHours(hoursAmount));
+}
+
+}  // namespace sf

@@ -1,0 +1,91 @@
+// The two boosters that ask the player something: which column, and which colour.
+
+#include "platform/Engine.h"
+#include "playfield/QvGrid.h"
+#include "playfield/boosters/ColumnPicker.h"
+#include "scenes/boosters/BoosterScene.h"
+#include "scenes/field/FieldMeasures.h"
+#include "scenes/field/FieldSlots.h"
+#include "scenes/kit/Kit.h"
+
+namespace sf {
+namespace {
+
+constexpr Rgba kShade = Rgba::Hex(0x08061A, 0.78f);
+
+// Darkens the screen except for the bricks, and makes those blink.
+class BrickSpotlight : public Visual {
+public:
+    void Draw(Painter& painter) const override {
+        const QvGrid& grid = *QvGrid::Instance;
+        const Rect screen = Rect::Around({}, kCanvasSize);
+        const Rect cells{Vec2{field::kLeft, field::kGridBottom} * kPixelsPerUnit,
+                         Vec2{field::kRight, field::kTop} * kPixelsPerUnit};
+        const Rect margins[] = {{screen.min, {screen.max.x, cells.min.y}},
+                                {{screen.min.x, cells.max.y}, screen.max},
+                                {{screen.min.x, cells.min.y}, {cells.min.x, cells.max.y}},
+                                {{cells.max.x, cells.min.y}, {screen.max.x, cells.max.y}}};
+        for (const Rect& margin : margins) painter.Picture({}, margin, kShade, margin);
+
+        const Vec2 cellSize = cells.Size() / static_cast<float>(grid.gridLength);
+        const auto blink = static_cast<float>(0.65 + 0.35 * std::sin(Time::Elapsed(Clock::Real) * 6));
+        for (const Handle<Node> cell : grid.gridSlots) {
+            if (!QvGrid::IsLiveBrick(cell->FirstChild())) continue;
+            const Rect rect = Rect::Around(cell->CanvasPosition(), cellSize);
+            painter.Picture(outline_, rect, kit::kWhite.WithAlpha(blink), rect);
+        }
+    }
+
+private:
+    Sprite outline_ = "ui/outline";
+};
+
+}  // namespace
+
+void BuildColumnShade(FieldSlots& field, QvBooster& booster) {
+    Node& shade = field.hud.AddChild("column shade", {}, kCanvasSize);
+    shade.sortingOrder = kBoosterShadeOrder;
+    shade.Add<BrickSpotlight>();
+    shade.Add<ColumnPicker>();
+    shade.Hide();
+
+    Node& card = kit::AddCard(shade, {0, field::kBoosterBarY}, {1040, 220});
+    kit::Bob(kit::AddIcon(card, BoosterIcon(BoosterKind::Column), {-410, 0}, 150).node(), 6);
+    kit::AddParagraph(card, "Tap a brick. The rocket clears its whole column!", {10, 4}, {660, 170}, 46);
+    kit::AddCloseButton(card, "column.close", {430, 4}).OnClick(booster, &QvBooster::CancelChoice);
+    booster.boosterShade = shade;
+}
+
+void BuildColourPanel(FieldSlots& field, QvBooster& booster) {
+    // Low on the screen, so that the bricks stay in view while the player chooses.
+    constexpr Vec2 kPanelAt{0, -650};
+    constexpr Vec2 kSplashAt = Vec2{0, 90} - kPanelAt;
+    const Window window = kit::AddWindow(field.hud, "color", {980, 340}, {.title = "Pick a colour", .at = kPanelAt});
+    window.root.sortingOrder = kBoosterShadeOrder;
+    kit::AddCloseButton(window).OnClick(booster, &QvBooster::CancelChoice);
+    booster.backg = window.root;
+    booster.colorBoosterParent = window.panel;
+
+    ParticleStyle drops{.sprite = "fx/dot", .burst = 70, .life = {0.5f, 0.9f}, .speed = {500, 1700}, .drag = 2.5f};
+    for (int i = 0; i < QvBooster::kColourCount; ++i) {
+        const auto colour = static_cast<Colour>(i);
+        const std::string_view name = QvBooster::kColourNames[i];
+        const Vec2 at{kit::Spread(i, QvBooster::kColourCount, 176), -28};
+        kit::AddWell(window, at, {150, 150});
+        auto& button = kit::AddButton(window, name,
+                                      {.at = at, .size = {156, 160}, .colour = colour, .icon = "boosters/anim/splash"});
+        booster.colorBoosterButtons[i] = button.OnClick(booster, &QvBooster::ColorBooster, name).node();
+        kit::AddPart(window, fmt::format("splash_{}", name), "boosters/anim/splash", kSplashAt, {760, 760},
+                     kit::Light(colour))
+            .node()
+            .Hide();
+        drops.colours.push_back(kit::Light(colour));
+    }
+
+    kit::AddPart(window, "palette", "boosters/anim/palette", {-400, 190}, {190, 190});
+    kit::AddPart(window, "brush", "boosters/anim/brush", {-350, 200}, {56, 210}).node().SetRotation(-30);
+    booster.colorBooster = window.panel.Add<Animator>("boosters/palette");
+    booster.colorBoosterParticle = kit::AddParticles(window, drops, kSplashAt);
+}
+
+}  // namespace sf
