@@ -27,7 +27,7 @@ public:
     Handle<Node> giveMoney, noMoney;
     Handle<Label> giveMoneyAmount;
     Handle<Animator> coinAnimator;
-    Handle<Node> coinAmount, coin, coin2, coin3, coin4;
+    Handle<Node> coinAmount;
     int oneStarNormalCoinPrize = 0;
     int oneStarAIECoinPrize = 0;
 
@@ -44,9 +44,9 @@ public:
     void ActivateStar();
     Routine ActivateStarCrt();
     /// Shows the change from the previous best to the stars just won.
-    Routine SetSkeletonStar(int previousBest);
-    Routine IdleTrigger(float realSeconds);
-    void SetStarIdle();
+    Routine SetSkeletonStar(int previousBest, int stars);
+    Routine IdleTrigger(float realSeconds, int stars);
+    void SetStarIdle(int stars);
     Routine ShowStar();
     void PlayGameWinAnimation();
     Routine CoinAnimation();

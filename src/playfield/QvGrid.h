@@ -107,6 +107,8 @@ public:
     bool CheckLevel(int levelIndex) const;
     /// Takes a fresh copy of the level; one that cannot be read leaves the last copy.
     void GetCurrentLevel();
+    /// The level's best result in the current mode; nothing in a mode without stars.
+    std::optional<int> BestStars() const;
     void GenerateGrid();
     void IntialGridSetup();
     /// Makes a slot's object in a cell. A fed row passes row -1, which its first turn step brings to 0.
@@ -219,10 +221,10 @@ public:
 
 private:
     QvLevel ReadLevel(int levelIndex) const;
-    /// The level's best result in the current mode; nothing in a mode without stars.
-    std::optional<int> BestStars() const;
+    std::string LevelName() const;
     void RefreshColourBooster() const;
 
+    void RemoveMetalBlocks();
     void RemoveSpentItems();
     void ClearBottomRow();
     void DropRows();
@@ -240,6 +242,7 @@ private:
 
     void StartWin();
     void PayLevelCoins();
+    void CreditLevelCoins();
     void ResumeAfterLoss(Routine sweep);
     Routine Sweep(int rows);
 

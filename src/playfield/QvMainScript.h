@@ -55,7 +55,6 @@ public:
     Handle<Button> decraseBooster, lastRowBooster, plusBallBooster, columnBooster;
     Handle<Button> metalBooster, timerBooster, colorBooster, aimBooster;
     Handle<Node> questionRedDot;
-    Handle<Node> WinMenu, FailMenu;
 
     /// The launch ball, which leaves last, and the recipe of the others.
     Handle<Node> mainBall;
@@ -145,7 +144,10 @@ public:
     void DestroyMoreBalls(int count);
     void AddHelpBalls();
     bool InPool(const Node& ball) const { return ball.Parent() == ballsDepositeHolder; }
-    /// Stops a ball, takes its mode off and puts it away.
+    /// Stops a ball and takes its mode off.
+    static void RestBall(Node& ball);
+    /// Carries a ball to a point, through whatever lies between.
+    static Routine FlyBall(Handle<Node> ball, Vec2 to, float seconds);
     void PutInPool(Node& ball);
     /// Destroys every other ball in play and brings the launch ball to its start.
     void ResetLaunchBall();
@@ -173,7 +175,10 @@ private:
     Routine Stream(Vec2 start, Vec2 velocity, Handle<Label> label, int count, Handle<Node> labelCanvas);
     void StopVolley();
     void SetSpeed(float scale);
-    Routine FinishRecall(bool inVolley);
+    Routine FinishRecall();
+    void GatherAtLaunchBall();
+    int BallsPerLaunchPoint() const;
+    void StartMirrorPower();
     void StartTriplePower();
     void PlaceExtraLaunchBalls(float secondX, float thirdX);
     void PoolExtraLaunchBalls();
@@ -184,6 +189,7 @@ private:
     Handle<Node> secondBall_, thirdBall_;
     /// The pool balls shot in this volley from all launch points together.
     int globalShootCounter_ = 0;
+    int openStreams_ = 0;
     RoutineHandle start_, aim_, shoot_, shootMirror_, shootSecondBall_, shootThirdBall_, speedCoroutine_, recall_;
 };
 

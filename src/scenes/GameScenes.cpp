@@ -3,6 +3,7 @@
 #include "scenes/arcanoid/ArcanoidScene.h"
 #include "scenes/challenges/ChallengeScenes.h"
 #include "scenes/duel/DuelScene.h"
+#include "scenes/field/FieldScene.h"
 #include "scenes/menu/MainScene.h"
 #include "scenes/splash/SplashScene.h"
 
@@ -14,7 +15,7 @@ SceneList GameScenes() {
 
         {"SkinChange", BuildSkinChangeScene},  // 1
 
-        {"PlayField", nullptr},  // 2
+        {"PlayField", BuildFieldScene},  // 2
 
         {"Duel", BuildDuelScene},  // 3
 

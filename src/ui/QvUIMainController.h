@@ -237,6 +237,8 @@ public:
     void MainToGSettingsToggle();
     /// From the fail window to the store, and back.
     void FailToShop();
+    /// Puts the menu screen over a level with only the store to be had, or takes it away.
+    void ShowStoreOverLevel(bool shown);
 
     // The pop-ups on entering the menu.
     Routine CheckForMainMenuPopUps();
@@ -280,7 +282,6 @@ private:
     Routine MoveTabIcon(Handle<Image> button, Handle<Node> icon, Rgba colour, float height, Vec2 scale);
 
     void ShowMenuScreen(bool shown);
-    void ShowStoreOverLevel(bool shown);
     void LeaveMenuForLevel(int levelIndex);
     void ReturnToMap();
     Routine ResetField();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "drive/field/FieldCommands.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 
@@ -79,6 +80,11 @@ const CommandTable& Commands() {
         {"clock", [](Driver& driver, Arguments& words,
                      Answer&) { driver.app().JumpClock(words.Number(-kLongestJump, kLongestJump)); }},
         {"screen", DescribeScreen},
+        {"field", DescribeField},
+        {"start", StartLevel},
+        {"autoplay", AutoplayLevel},
+        {"aim", AimAt},
+        {"shoot", ShootAt},
         {"count", Count},
         {"pages",
          [](Driver& driver, Arguments&, Answer& answer) { answer["pages"] = driver.app().services().OpenedPages(); }},

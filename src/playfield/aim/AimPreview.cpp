@@ -1,7 +1,7 @@
 #include "playfield/aim/AimPreview.h"
 
+#include "bricks/BrickLayers.h"
 #include "platform/Engine.h"
-#include "playfield/Layers.h"
 
 namespace sf {
 namespace {

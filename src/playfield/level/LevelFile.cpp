@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "platform/core/Data.h"
 #include "playfield/level/LevelCell.h"
 
 namespace sf {
@@ -143,13 +143,13 @@ QvLevel ParseLevel(std::string_view text, std::string_view name) {
     return Parser(name).Parse(text);
 }
 
-QvLevel LoadLevel(const std::filesystem::path& assets, std::string_view resource) {
+QvLevel LoadLevel(std::string_view resource) {
     const std::string name = fmt::format("{}.txt", resource);
-    std::ifstream file(assets / name);
-    if (!file) throw LevelError(fmt::format("{}: cannot be read", name));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseLevel(text.str(), name);
+    try {
+        return ParseLevel(Assets::Read(name), name);
+    } catch (const AssetError& error) {
+        throw LevelError(error.what());
+    }
 }
 
 }  // namespace sf

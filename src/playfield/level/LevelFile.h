@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
@@ -8,21 +7,21 @@
 
 namespace sf {
 
-// Fields are square, and this many cells wide.
+/// Fields are square, and this many cells wide.
 inline constexpr int kNarrowestField = 6;
 inline constexpr int kStandardField = 9;
 inline constexpr int kWidestField = 11;
 
-// A level that cannot be played. The text names the file and, where there is one, the row and the column.
+/// A level that cannot be played. The text names the file and, where there is one, the row and the column.
 struct LevelError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Reads, checks and normalises a level written as assets/Levels/README.md describes. `name` stands for the file in
-// errors. Throws LevelError.
+/// Reads, checks and normalises a level written as assets/Levels/README.md describes. `name` stands for the file in
+/// errors. Throws LevelError.
 QvLevel ParseLevel(std::string_view text, std::string_view name);
 
-// Reads the level file of a resource such as "Levels/Regular/Level7" under the assets folder. Throws LevelError.
-QvLevel LoadLevel(const std::filesystem::path& assets, std::string_view resource);
+/// Reads the level file of a resource such as "Levels/Regular/Level7". Throws LevelError.
+QvLevel LoadLevel(std::string_view resource);
 
 }  // namespace sf

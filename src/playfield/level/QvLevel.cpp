@@ -8,43 +8,8 @@ namespace {
 using Kind = QvLevel::brickTypes;
 using Slot = QvLevel::GameGridSlot;
 
-// The count that the field reads for the slot's kind; null for kinds that have none.
-int* OwnCount(Slot& slot) {
-    switch (slot.brickType) {
-        case Kind::Square:
-        case Kind::Protected:
-        case Kind::SwitchSquare:
-        case Kind::BagSquare:
-            return &slot.squareHitAmount;
-        case Kind::Triangle:
-        case Kind::ProtectedTriangle:
-        case Kind::SwitchTriangle:
-            return &slot.TriangleHitAmount;
-        case Kind::BombBrick:
-            return &slot.bombHitAmount;
-        case Kind::Firework:
-            return &slot.fireworkAmount;
-        case Kind::Toxic:
-            return &slot.toxicAmount;
-        case Kind::Gas:
-            return &slot.gasAmount;
-        case Kind::Monster:
-            return &slot.monsterHitAmount;
-        case Kind::Bricklop:
-            return &slot.bricklopHitAmount;
-        case Kind::BlackHoleAlienInvasion:
-            return &slot.blackHoleHitAmount;
-        case Kind::AlienBrick:
-            return &slot.alienHitAmount;
-        case Kind::JumperBrick:
-            return &slot.jumperHitAmount;
-        default:
-            return nullptr;
-    }
-}
-
 void NormaliseCounts(Slot& slot, bool newDesign) {
-    int* own = OwnCount(slot);
+    int* own = slot.OwnCount();
     if (!own) return;
     if (newDesign) {
         *own = slot.hitAmount;
@@ -64,6 +29,40 @@ void QvLevel::GameGridSlot::SetHitAmount(int amount) {
 void QvLevel::GameGridSlot::SetOthers(int amount) {
     squareHitAmount = TriangleHitAmount = bombHitAmount = fireworkAmount = toxicAmount = gasAmount = amount;
     monsterHitAmount = bricklopHitAmount = blackHoleHitAmount = alienHitAmount = jumperHitAmount = amount;
+}
+
+int* QvLevel::GameGridSlot::OwnCount() {
+    switch (brickType) {
+        case Kind::Square:
+        case Kind::Protected:
+        case Kind::SwitchSquare:
+        case Kind::BagSquare:
+            return &squareHitAmount;
+        case Kind::Triangle:
+        case Kind::ProtectedTriangle:
+        case Kind::SwitchTriangle:
+            return &TriangleHitAmount;
+        case Kind::BombBrick:
+            return &bombHitAmount;
+        case Kind::Firework:
+            return &fireworkAmount;
+        case Kind::Toxic:
+            return &toxicAmount;
+        case Kind::Gas:
+            return &gasAmount;
+        case Kind::Monster:
+            return &monsterHitAmount;
+        case Kind::Bricklop:
+            return &bricklopHitAmount;
+        case Kind::BlackHoleAlienInvasion:
+            return &blackHoleHitAmount;
+        case Kind::AlienBrick:
+            return &alienHitAmount;
+        case Kind::JumperBrick:
+            return &jumperHitAmount;
+        default:
+            return nullptr;
+    }
 }
 
 int QvLevel::Width() const {

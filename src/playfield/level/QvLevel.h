@@ -6,7 +6,7 @@
 
 namespace sf {
 
-// One level of the main mode as authored. The game plays a private copy; LevelFile.h reads it from text.
+/// One level of the main mode as authored. The game plays a private copy; LevelFile.h reads it from text.
 struct QvLevel {
     enum class laserTypes { Vertical, Horizontal, Both };
     enum class bombTypes { Vertical, Horizontal, Both, Square };
@@ -42,7 +42,7 @@ struct QvLevel {
     };
     static constexpr int kBrickTypeCount = static_cast<int>(brickTypes::JumperBrick) + 1;
 
-    // What one cell holds.
+    /// What one cell holds.
     struct GameGridSlot {
         std::string order;  // The column, from 1.
         brickTypes brickType = brickTypes::None;
@@ -71,10 +71,12 @@ struct QvLevel {
         int alienHitAmount = 0;
         int jumperHitAmount = 0;
 
+        /// The count that the field reads for this kind; null for kinds that have none.
+        int* OwnCount();
         int HitAmount() const { return hitAmount; }
-        // Sets the entered count and the count of every kind.
+        /// Sets the entered count and the count of every kind.
         void SetHitAmount(int amount);
-        // Sets the count of every kind and leaves the entered one.
+        /// Sets the count of every kind and leaves the entered one.
         void SetOthers(int amount);
     };
 
@@ -89,13 +91,13 @@ struct QvLevel {
     int maxPoints = 0;           // The points that fill the star bar; 0 has the grid estimate them.
     bool newLevelDesign = true;  // Whether the entered count or the kind's own count holds.
 
-    // The number of columns, which the first start row decides.
+    /// The number of columns, which the first start row decides.
     int Width() const;
-    // Numbers the slots and makes the entered count and the kind's own count of each agree.
+    /// Numbers the slots and makes the entered count and the kind's own count of each agree.
     void Normalise();
 };
 
-// The kind's enumerator as text, such as "BombBrick". Stored keys are made of it.
+/// The kind's enumerator as text, such as "BombBrick". Stored keys are made of it.
 std::string_view BrickTypeName(QvLevel::brickTypes kind);
 
 }  // namespace sf

@@ -31,6 +31,7 @@ public:
     void Collect(Node& ball);
 
 private:
+    Node& AnotherBallInPlay(const Node& ball) const;
     void EndTurnIfAllAreBack();
 };
 

@@ -1,0 +1,108 @@
+#include "bricks/QvBrick.h"
+#include "bricks/QvHitCatcher.h"
+#include "platform/Engine.h"
+#include "playfield/QvBricksUI.h"
+#include "playfield/QvGrid.h"
+#include "playfield/QvMainScript.h"
+#include "services/analytics/FirebaseAnalyticsEvents.h"
+
+namespace sf {
+namespace {
+
+constexpr float kSweepSeconds = 1.4f;
+constexpr float kSweepReach = 0.8f;
+
+/// A row that a sweep crosses: its effect and the objects that stood in it.
+struct SweptRow {
+    Handle<Node> effect;
+    float height = 0;
+    std::vector<Handle<Node>> objects;
+};
+
+SweptRow ListRow(const QvGrid& grid, int row, Handle<Node> effect) {
+    SweptRow swept{effect, grid.CellAt(row, 0)->WorldPosition().y};
+    for (int column = 0; column < grid.gridLength; ++column) {
+        if (const Handle<Node> object = grid.ObjectAt(row, column)) swept.objects.push_back(object);
+    }
+    return swept;
+}
+
+void SweepTo(QvGrid& grid, const SweptRow& row, float x) {
+    if (row.objects.empty()) return;
+    row.effect->SetWorldPosition({x, row.height});
+    for (int index = 0; index < std::ssize(row.objects); ++index) {
+        const Handle<Node> object = row.objects[index];
+        const bool reached = object && Distance(object->WorldPosition(), {x, row.height}) < kSweepReach;
+        if (reached) grid.DestoryLastThreeRowsEffectCnt(index, row.objects);
+    }
+}
+
+}  // namespace
+
+void QvGrid::ContinueFor100() {
+    ResumeAfterLoss(DestoryLastThreeRowsEffect());
+    FirebaseAnalyticsEvents::LogEvent("coin_lastRow100coins", FirebaseAnalyticsEvents::LogType::RegularOnly,
+                                      FirebaseAnalyticsEvents::Suffix::_click, false);
+}
+
+void QvGrid::ContinueRewardRevive() {
+    QvBricksUI::Instance->StopContinueCountown();
+    ResumeAfterLoss(DestroyLastRowEffect());
+}
+
+void QvGrid::ResumeAfterLoss(Routine sweep) {
+    warning->Hide();
+    mainScript->CancelAim();
+    mainScript->canClick = false;
+    CloseEndWindows();
+    gameFinished = warningPlayed = false;
+    SetUpObjects();
+    Component::Restart(sweepCrt_, sweep);
+}
+
+Routine QvGrid::DestoryLastThreeRowsEffect() {
+    return Sweep(3);
+}
+
+Routine QvGrid::DestroyLastRowEffect() {
+    return Sweep(1);
+}
+
+Routine QvGrid::Sweep(int rows) {
+    const Handle<Node> effects[] = {lastRowParticle, lastRowParticle2, lastRowParticle3};
+    std::vector<SweptRow> swept;
+    for (int i = 0; i < rows; ++i) {
+        swept.push_back(ListRow(*this, Rows() - 1 - i, effects[i]));
+        effects[i]->Hide();
+        effects[i]->SetWorldPosition(startPos->WorldPosition());
+        effects[i]->Show();
+    }
+    co_await Tween(kSweepSeconds, [&](float t) {
+        const float x = Lerp(startPos->WorldPosition().x, endPos->WorldPosition().x, t);
+        for (const SweptRow& row : swept) SweepTo(*this, row, x);
+    });
+    mainScript->SetLaunchBallSolid(true);
+    co_await CheckWinAfter();
+}
+
+void QvGrid::DestoryLastThreeRowsEffectCnt(int index, const std::vector<Handle<Node>>& row) {
+    const Handle<Node> object = row.at(index);
+    if (const Handle<QvBrick> brick = object->Get<QvBrick>()) {
+        if (!brick->isDone) brick->SetToOneAndHit();
+    } else if (IsLiveBrick(object)) {
+        Destroy(object);
+        mainScript->DecreaseBrickAmount();
+    } else if (!object->Get<QvHitCatcher>()) {
+        // A special brick that is already dying has been counted, and removes itself.
+        Destroy(object);
+    }
+}
+
+Routine QvGrid::CheckWinAfter() {
+    co_await While([this] { return animationCounters > 0 || Paused(); });
+    co_await EndOfFrame();
+    mainScript->CancelAim();
+    CheckWin();
+}
+
+}  // namespace sf

@@ -1,0 +1,259 @@
+#include "bricks/QvBrick.h"
+#include "bricks/QvHitCatcher.h"
+#include "bricks/QvPortalBrick.h"
+#include "bricks/special/QvBombBrick.h"
+#include "bricks/special/QvGasBrick.h"
+#include "bricks/special/QvMonsterBrick.h"
+#include "bricks/special/Qv_Alien_Brick.h"
+#include "bricks/special/Qv_Bricklop.h"
+#include "bricks/special/Qv_Infected_Brick.h"
+#include "platform/Engine.h"
+#include "playfield/LevelReports.h"
+#include "playfield/QvBricksUI.h"
+#include "playfield/QvGameManager.h"
+#include "playfield/QvGrid.h"
+#include "playfield/QvMainScript.h"
+#include "playfield/boosters/QvBooster.h"
+#include "playfield/gifts/QvGiftBrick.h"
+#include "playfield/gifts/QvGiftManager.h"
+#include "playfield/items/QvAngleChanger.h"
+#include "playfield/items/QvFireIcePortal.h"
+#include "playfield/items/QvLaser.h"
+#include "playfield/props/QvLevelSetter.h"
+#include "ui/QvUIMainController.h"
+#include "ui/sound/QvShatterfieldSoundFx.h"
+
+namespace sf {
+namespace {
+
+/// A brick that leaves one of the last three rows raises the alarm.
+constexpr int kDangerRows = 3;
+constexpr float kWarningMuteSeconds = 1;
+constexpr float kAlienDivisionSeconds = 0.7f;
+/// The row that a fed object has until its first turn step.
+constexpr int kAboveField = -1;
+
+template <class Item, class Owner>
+bool HasFlag(const Node& object, bool Owner::*flag) {
+    const Handle<Item> item = object.Get<Item>();
+    return item && (*item).*flag;
+}
+
+bool IsSpent(const Node& object) {
+    const Handle<QvGiftBrick> gift = object.Get<QvGiftBrick>();
+    return HasFlag<QvLaser>(object, &QvLaser::isHit) || HasFlag<QvPortalBrick>(object, &QvPortalBrick::isUsed) ||
+           HasFlag<QvAngleChanger>(object, &QvAngleChanger::isHit) ||
+           HasFlag<QvFireIcePortal>(object, &QvFireIcePortal::isDone) || (gift && !gift->giftCollider->Enabled());
+}
+
+void AdvanceNumberedBrick(QvBrick& brick) {
+    for (const Handle<Node> child : brick.node().Children()) {
+        const Handle<Qv_Infected_Brick> infection = child ? child->Get<Qv_Infected_Brick>() : nullptr;
+        if (!infection || !infection->divided) continue;
+        infection->MoveInfectionDown();
+        infection->InfectionEffect();
+    }
+    brick.AddBricksNewRound();
+}
+
+void TakeTurn(Node& object, int rows) {
+    object.name += " just checked";
+    if (const auto laser = object.Get<QvLaser>()) laser->AddBricksNewRound();
+    if (const auto bomb = object.Get<QvBombBrick>()) bomb->AddBricksNewRound();
+    if (const auto monster = object.Get<QvMonsterBrick>()) monster->AddBricksNewRound();
+    if (const auto gas = object.Get<QvGasBrick>()) {
+        if (++gas->gridX != rows) gas->FindNeighbourBricks();
+        gas->StartEffect();
+    }
+    if (const auto alien = object.Get<Qv_Alien_Brick>()) alien->MoveAlienDown();
+    if (const auto bricklop = object.Get<Qv_Bricklop>()) bricklop->AddBricksNewRound();
+    if (const auto brick = object.Get<QvBrick>()) {
+        if (brick->isSwitch) brick->TriggerTransparency();
+        if (brick->poisoned) brick->PoisonAffect();
+    }
+}
+
+}  // namespace
+
+void QvGrid::MoveDownBlocks() {
+    if (gameFinished) return;
+    movedownCrt_.Stop();
+    enableShootCrt_.Stop();
+    mainScript->nextRow = true;
+    mainScript->canClick = false;
+    mainScript->EndVolleyPowers();
+    RemoveMetalBlocks();
+    movedownCrt_ = StartRoutine(MoveDownWaiter());
+    for (const Handle<Qv_Alien_Brick> alien : Objects<Qv_Alien_Brick>()) alien->divided = !alien->isDone;
+}
+
+void QvGrid::RemoveMetalBlocks() {
+    boosterScript->metalBooster = false;
+    boosterScript->metalEnabled->Hide();
+    for (int column = 0; column < gridLength; ++column) {
+        for (const Handle<Node> object : CellAt(Rows() - 1, column)->Children()) {
+            if (object->tag == "wall") Destroy(object);
+        }
+    }
+}
+
+Routine QvGrid::MoveDownWaiter() {
+    QvGiftManager& gifts = *QvGiftManager::Instance;
+    if (std::exchange(gifts.giftCaught, false)) {
+        giftOpen = true;
+        co_await gifts.ShowGift();
+        co_await While([&gifts] { return gifts.giftShowing; });
+    }
+    co_await NextFrame();
+    co_await While([this] {
+        return animationCounters != 0 || boosterScript->animRunning || QvUIMainController::Instance->CanNotToggle() ||
+               Paused();
+    });
+
+    AfterMoveDownWaiter();
+    if (mainScript->powerBall) mainScript->PowerBallOff();
+    // Of two bought powers, the bouncy one served the first turn.
+    if (QvLevelSetter::Instance->CheckIfBothBallsPurchase()) {
+        QvLevelSetter::Instance->ResetSetter();
+        mainScript->PowerBall(QvMainScript::kStrong);
+    }
+}
+
+void QvGrid::AfterMoveDownWaiter() {
+    warning->Hide();
+    mainScript->SetLaunchBallSolid(false);
+    RemoveSpentItems();
+    ClearBottomRow();
+    // Only a level that starts with bricks in the bottom row has no room to drop.
+    if (!CheckLastRow()) {
+        DropRows();
+        FeedTopRow();
+        GiveBricksTheirTurn();
+    }
+
+    if (CheckWin()) return;
+    if (CheckLastRow()) {
+        warningPlayed = true;
+        GameLost();
+    } else if (LetAliensDivide()) {
+        enableShootCrt_ = StartRoutine(WaitForEnableShoot(kAlienDivisionSeconds));
+    } else {
+        EnableShootAfterMove();
+    }
+    onRowsDropped();
+}
+
+void QvGrid::RemoveSpentItems() {
+    for (int index = 0; index < CellCount(); ++index) {
+        const Handle<Node> object = ObjectAt(index);
+        if (object && IsSpent(*object)) Destroy(object);
+    }
+}
+
+void QvGrid::ClearBottomRow() {
+    for (int column = 0; column < gridLength; ++column) {
+        const Handle<Node> object = ObjectAt(Rows() - 1, column);
+        const bool live = IsLiveBrick(object);
+        if (live && object->Get<QvBrick>()) continue;
+        Destroy(object);
+        if (live) mainScript->DecreaseBrickAmount();
+    }
+}
+
+void QvGrid::DropRows() {
+    for (int index = CellCount() - gridLength - 1; index >= 0; --index) {
+        for (const Handle<Node> object : gridSlots[index]->Children()) {
+            const bool threatens = IsLiveBrick(object) || object->Get<QvHitCatcher>();
+            if (threatens && index / gridLength >= Rows() - kDangerRows) StartRoutine(ShowWarning());
+            object->SetParent(*gridSlots[index + gridLength], Keep::Local);
+            object->SetPosition({});
+        }
+    }
+}
+
+void QvGrid::FeedTopRow() {
+    if (boosterScript->ReturnHeldRow() || won || addCounter == std::ssize(currentLevel.additionalRows)) return;
+    const QvLevel::GameGridRow& row = currentLevel.additionalRows[addCounter++];
+    for (int column = 0; column < gridLength; ++column) {
+        GenerateBrick(*gridSlots[column], row.gameGridSlot[column], kAboveField, column);
+    }
+}
+
+void QvGrid::GiveBricksTheirTurn() {
+    for (const Handle<QvBrick> brick : Objects<QvBrick>()) AdvanceNumberedBrick(*brick);
+    for (int index = 0; index < CellCount(); ++index) {
+        if (const Handle<Node> object = ObjectAt(index)) TakeTurn(*object, Rows());
+    }
+}
+
+bool QvGrid::LetAliensDivide() {
+    bool anyAlien = false;
+    for (const Handle<Qv_Alien_Brick> alien : Objects<Qv_Alien_Brick>()) {
+        if (alien->isDone) continue;
+        anyAlien = true;
+        if (alien->divided) alien->AlienEffect();
+    }
+    return anyAlien;
+}
+
+bool QvGrid::CheckEverythihing() const {
+    return std::ranges::none_of(gridSlots, [](Handle<Node> cell) { return IsLiveBrick(cell->FirstChild()); });
+}
+
+bool QvGrid::CheckWin() {
+    if (!CheckEverythihing() || addCounter != std::ssize(currentLevel.additionalRows)) return false;
+    StartWin();
+    return true;
+}
+
+bool QvGrid::CheckLastRow() {
+    for (int column = 0; column < gridLength; ++column) {
+        const Handle<Node> object = ObjectAt(Rows() - 1, column);
+        if (IsLiveBrick(object)) return true;
+        if (object && !object->Get<QvBrick>() && !object->Get<QvHitCatcher>()) Destroy(object);
+    }
+    return false;
+}
+
+void QvGrid::GameLost() {
+    QvBricksUI& panel = *QvBricksUI::Instance;
+    QvUIMainController& ui = *QvUIMainController::Instance;
+    Log("level lost");
+    gameFinished = true;
+    warning->Hide();
+    mainScript->canClick = false;
+    mainScript->SetLaunchBallSolid(false);
+
+    panel.levelnameLose->text = LevelName();
+    panel.CheckRewardButtonActivity();
+    ui.failOpen = true;
+    ui.ShowMenu(ui.failWindow);
+    panel.StartContinueCountown();
+    QvGameManager::Instance->LeveLost(levelCounter);
+    ReportLevelLost(levelCounter);
+}
+
+Routine QvGrid::ShowWarning() {
+    co_await EndOfFrame();
+    if (gameFinished) co_return;
+    if (!std::exchange(warningPlayed, true)) QvShatterfieldSoundFx::Play(&QvShatterfieldSoundFx::tileWarning);
+    warning->Show();
+    co_await Seconds(kWarningMuteSeconds);
+    warningPlayed = false;
+}
+
+Routine QvGrid::WaitForEnableShoot(float seconds) {
+    co_await Seconds(seconds);
+    EnableShootAfterMove();
+    // A late effect may have cleared the field meanwhile.
+    if (CheckEverythihing()) MoveDownBlocks();
+}
+
+void QvGrid::EnableShootAfterMove() {
+    mainScript->canClick = true;
+    mainScript->SetLaunchBallSolid(true);
+    mainScript->EnableShoot();
+    SetUpObjects();
+}
+
+}  // namespace sf

@@ -1,0 +1,156 @@
+#include "playfield/FieldTest.h"
+#include "playfield/QvBricksUI.h"
+#include "playfield/QvScore.h"
+#include "profile/QvGameResources.h"
+#include "ui/QvUIMainController.h"
+
+namespace sf {
+namespace {
+
+class LevelEnd : public FieldTest {
+protected:
+    static QvGameResources& resources() { return *QvGameResources::Instance; }
+
+    /// One brick is ten points.
+    void Win(int stars, int number = 1, bool event = false) {
+        constexpr int kMaxPoints[] = {0, 100, 15, 10};
+        StartLevel(fmt::format("balls 1\nmax-points {}\nfield\n. . . . 1 . . . .", kMaxPoints[stars]), number, event);
+        ASSERT_EQ(PlayTurn(0), FieldState::Won);
+        ASSERT_TRUE(game().WaitUntil([&] {
+            for (const ControlView& control : game().Controls()) {
+                if (control.name.ends_with(".close") && control.name != "win.close") game().Tap(control.name);
+            }
+            return game().CanTap("win.close") && !QvUIMainController::Instance->CanNotToggle();
+        }));
+    }
+
+    void Lose(
+        std::string rows =
+            "start-row 4\nfield\n40 . . . . . . . .\n50 . . . . . . . .\n. . . . . . . o B#60\n70 = . . . . . . .") {
+        StartLevel("balls 1\n" + rows);
+        ASSERT_EQ(PlayTurn(0), FieldState::Lost);
+    }
+};
+
+TEST_F(LevelEnd, OnlyNewStarsArePaidAndKept) {
+    OpenMenu();
+    const int coins = resources().Coins();
+    const int prize = QvBricksUI::Instance->oneStarNormalCoinPrize;
+    const auto record = [] {
+        return std::tuple(resources().StarsAmounScore()[0], resources().Stars(), resources().Coins());
+    };
+
+    Win(1);
+    EXPECT_EQ(record(), std::tuple(1, 1, coins + prize));
+    Win(3);
+    EXPECT_EQ(record(), std::tuple(3, 3, coins + 3 * prize));
+    EXPECT_TRUE(game().Shows(fmt::format("+{}", 2 * prize)));
+    game().Wait(0.5);
+    EXPECT_EQ(QvBricksUI::Instance->starsGraphic->Current(), "one-three-star");
+    Win(2);
+    EXPECT_EQ(record(), std::tuple(3, 3, coins + 3 * prize));
+    EXPECT_TRUE(QvBricksUI::Instance->noMoney->Active());
+}
+
+TEST_F(LevelEnd, AnEventWinKeepsItsStarsApartAndUnlocksNoRegularLevel) {
+    Win(2, 4, true);
+    EXPECT_EQ(resources().StarsAmounScoreAIE().at(3), 2);
+    EXPECT_EQ(std::tuple(resources().LevelReached(), resources().Stars()), std::tuple(-1, 0));
+}
+
+TEST_F(LevelEnd, AWinSurvivesAQuitInItsFirstMoments) {
+    StartLevel("balls 1\nmax-points 10\nfield\n. . . . 1 . . . .");
+    PlayTurn(0);
+    game().Step(6);
+    const int coins = resources().Coins();
+    Relaunch();
+    OpenMenu();
+    EXPECT_EQ(std::tuple(resources().LevelReached(), resources().Stars(), resources().Coins()),
+              std::tuple(0, 3, coins));
+}
+
+TEST_F(LevelEnd, DoubledCoinsCountUpAndCanBeHadOnce) {
+    Win(3);
+    const int coins = resources().Coins();
+    const int earned = grid().thisRoundMoney;
+    grid().DoubleEarnedMoneyReward();
+    game().Wait(3);
+    EXPECT_EQ(resources().Coins(), coins + earned);
+    EXPECT_TRUE(game().Shows(fmt::format("+{}", 2 * earned)));
+    EXPECT_FALSE(game().FindControl("win.double")->enabled);
+}
+
+TEST_F(LevelEnd, ReplayStartsAgainAndTheLastLevelLeadsToTheMap) {
+    Win(1, 10, true);
+    game().Click("win.replay");
+    EXPECT_EQ(FinishTurn(), FieldState::Ready);
+    EXPECT_EQ(grid().levelCounter, 9);
+    EXPECT_FALSE(QvUIMainController::Instance->winOpen);
+
+    Win(1, 10, true);
+    game().Click("win.next");
+    game().Wait(1);
+    EXPECT_EQ(CurrentFieldState(), FieldState::None);
+}
+
+TEST_F(LevelEnd, AHundredCoinsSweepThreeRowsWithoutADrop) {
+    Lose();
+    resources().SetCoins(100);
+    const int lives = resources().Lives();
+    game().Click("fail.continue");
+
+    EXPECT_EQ(FinishTurn(), FieldState::Ready);
+    EXPECT_EQ(std::tuple(CountAt(5, 0), LiveBricks(), shooter().bricksAmount), std::tuple(40, 1, 1));
+    game().Wait(10);
+    EXPECT_EQ(std::tuple(resources().Coins(), resources().Lives()), std::tuple(0, lives));
+    EXPECT_EQ(PlayTurn(0), FieldState::Ready);
+}
+
+TEST_F(LevelEnd, AnAdvertSweepsTheBottomRow) {
+    Lose();
+    grid().ContinueRewardRevive();
+    EXPECT_EQ(FinishTurn(), FieldState::Ready);
+    EXPECT_EQ(std::tuple(CountAt(8, 0), CountAt(7, 8), LiveBricks()), std::tuple(0, 60, 3));
+}
+
+TEST_F(LevelEnd, ASweepOfTheLastBrickWinsOrWaitsForTheNextShot) {
+    Lose("start-row 7\nfield\n9 . . . . . . . .");
+    grid().ContinueFor100();
+    EXPECT_EQ(FinishTurn(), FieldState::Won);
+
+    Lose("start-row 7\nfeed\n5 . . . . . . . .\n. . . . . . . . .\nfield\n9 . . . . . . . .");
+    grid().ContinueFor100();
+    game().Wait(4);
+    EXPECT_EQ(std::tuple(CurrentFieldState(), grid().addCounter), std::tuple(FieldState::Ready, 1));
+}
+
+TEST_F(LevelEnd, TheOfferRunsOutAfterEightSecondsAndCostsALife) {
+    Lose();
+    const int lives = resources().Lives();
+    game().Wait(7.8);
+    EXPECT_TRUE(game().CanTap("fail.continue"));
+    game().Wait(0.4);
+    EXPECT_FALSE(game().CanTap("fail.continue") || game().CanTap("fail.revive"));
+    EXPECT_EQ(resources().Lives(), lives - 1);
+
+    game().Click("fail.restart");
+    EXPECT_EQ(FinishTurn(), FieldState::Ready);
+    EXPECT_EQ(std::tuple(resources().Lives(), CountAt(4, 0)), std::tuple(lives - 1, 40));
+}
+
+TEST_F(LevelEnd, TooFewCoinsLeadToTheStoreAndBack) {
+    for (const int coinsOnReturn : {99, 100}) {
+        Lose();
+        resources().SetCoins(20);
+        game().Click("fail.continue");
+        game().Wait(10);
+        resources().SetCoins(coinsOnReturn);
+        game().Click("store.close");
+        game().Wait(2);
+        EXPECT_EQ(game().CanTap("fail.restart"), coinsOnReturn == 99);
+        EXPECT_EQ(CurrentFieldState(), coinsOnReturn == 99 ? FieldState::Lost : FieldState::Ready);
+    }
+}
+
+}  // namespace
+}  // namespace sf

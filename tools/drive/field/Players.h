@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/Random.h"
+
+namespace sf {
+
+/// Chooses the aim for the field as it stands, in degrees counter-clockwise from straight up.
+using Player = std::function<float()>;
+
+/// Compares aims across the whole range by casting. The seed decides exactly which it tries.
+Player CarefulPlayer(std::uint64_t seed = 1);
+Player RandomPlayer(std::uint64_t seed = 1);
+
+}  // namespace sf
