@@ -39,7 +39,7 @@ public:
     // Windows. Each is a panel, which the animations scale; its parent is what is shown and hidden.
     Handle<Node> shopPopUpMenu, saveWindow, settingsMenu, livesWindow, rateUsWindow, welcomeBackWindow, connectFb;
     Handle<Node> dailyRewardWindow, questWindow, piggyBankWindow, luckyTimeWindow, lukcyTimePopup, shopWindow;
-    Handle<Node> profileWindow, leaderBoardWindow, alienInvasionWindow, alienInvasionLevel;
+    Handle<Node> profileWindow, leaderBoardWindow, stickerWindow, alienInvasionWindow, alienInvasionLevel;
     Handle<Node> duelEventWindow, doubleChallengeRewardWindow, ufoPopUp;
     /// The level list; its parent is the whole menu screen.
     Handle<Node> levelWindow;
@@ -83,7 +83,7 @@ public:
     bool shopPopUpOpen = false, saveOpen = false, settingsOpen = false, livesWindowOpen = false;
     bool rateUsOpen = false, welcomeBackOpen = false, loginOpen = false, rewardsOpen = false;
     bool questWindowOpen = false, piggyOpen = false, luckyTimeOpen = false, luckyTimePopupOpen = false;
-    bool shopOpen = false, profileOpen = false, leaderboardOpen = false, eventNotifOpen = false;
+    bool shopOpen = false, profileOpen = false, stickersOpen = false, leaderboardOpen = false, eventNotifOpen = false;
     bool alienInvasionWindowOpen = false, alienInvasionLevelOpen = false, doubleChallengeOpen = false;
     bool ufoNotifOpen = false, winOpen = false, failOpen = false, giftOpen = false;
     bool levelSetterOpen = false, propGetterOpen = false, helpBallsWindowOpen = false;
@@ -144,6 +144,7 @@ public:
     void MainToRewardToggle();
     void ToggleLivesWindow();
     void ToggleQuestWindow();
+    void ToggleStickers();
     /// Offers doubled challenge rewards, from one whole day after the last such offer ended.
     void OpenDoubleChallenge();
     void CloseDoubleChallenge();

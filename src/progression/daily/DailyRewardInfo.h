@@ -34,6 +34,8 @@ public:
     /// Pays the reward, times the calendar's multiplier, unless it is collected already.
     void CollectReward();
     void MultiplyAwardAmount();
+    /// What the label's number has been multiplied by.
+    int ShownMultiplier() const { return shownMultiplier_; }
 
 private:
     void ShowLook(Handle<Node> look);
@@ -42,8 +44,7 @@ private:
     Routine AnimateGift();
 
     RoutineHandle giftAnimation_;
-    /// The label's number before an advert multiplied it; 0 until one has.
-    int plainAmount_ = 0;
+    int shownMultiplier_ = 1;
 };
 
 }  // namespace sf

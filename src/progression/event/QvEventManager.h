@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/core/DateTime.h"
@@ -68,8 +67,6 @@ public:
     /// The stars won in the event's levels, and all that they hold.
     static int StarsWon();
     static int StarsInAll();
-    /// "03d05h10m07s", without the days or hours once they have run out.
-    static std::string CountdownText(DateTime end);
 
 private:
     void CheckIfActive(EventManager& entry);

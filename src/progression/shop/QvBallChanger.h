@@ -16,9 +16,8 @@ public:
     Template gingerBall, ghostBall, robotBall, fluffBall, iceBall, shurkienBall;
     Template smallBall;
     Handle<QvMainScript> mainScript;
-    /// The launch ball, a sibling of this node, and the template that it was made from.
+    /// The launch ball, a sibling of this node.
     Handle<Node> mainObject;
-    Template mainTemplate;
 
     void OnCreate() override;
 

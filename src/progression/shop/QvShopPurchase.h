@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "progression/Stock.h"
 
 namespace sf {
 
@@ -42,7 +43,7 @@ public:
     void UpdateBoosterUI();
 
 private:
-    void BuyPack(Handle<Node> graphic, void (*addBoosters)());
+    void BuyPack(Stock boosters, Handle<Node> graphic);
     /// Tells the player when the coins are short.
     bool CanAfford(float price);
     void Pay(int coins);

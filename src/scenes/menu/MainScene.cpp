@@ -7,6 +7,7 @@
 #include "scenes/menu/MenuScreen.h"
 #include "scenes/menu/MenuWindows.h"
 #include "scenes/profile/ProfileObjects.h"
+#include "scenes/progression/Progression.h"
 #include "scenes/sound/SoundObjects.h"
 
 namespace sf {
@@ -28,7 +29,7 @@ void BuildMainScene(Node& /*root*/) {
     BuildWelcomeBackWindow(menu);
     BuildSaveChoiceWindow(menu);
 
-    // Progression
+    BuildProgression(menu);
 
     // The challenges
     BuildChallengeTab(menu);

@@ -24,6 +24,7 @@ void QvUIMainController::TurnOffCurrentMenu() {
     if (grid && (grid->settingsOpen || grid->helpOpen)) return ContinueGameplay();
     if (winOpen) return MainToWinToggle();
     if (questWindowOpen) return ToggleQuestWindow();
+    if (stickersOpen) return ToggleStickers();
     if (doubleChallengeOpen) return CloseDoubleChallenge();
     if (failOpen) return MainTFailToggle();
     if (eventNotifOpen) return MainToEventNotifToggle();

@@ -80,6 +80,10 @@ void QvUIMainController::ToggleQuestWindow() {
     FlipOverMenu(questWindow, questWindowOpen);
 }
 
+void QvUIMainController::ToggleStickers() {
+    FlipOverMenu(stickerWindow, stickersOpen);
+}
+
 void QvUIMainController::OpenDoubleChallenge() {
     const TimeSpan sinceLastOffer = DateTime::Now() - QvGameResources::Instance->DoubleRewardChallengeEndDate();
     if (!doubleChallengeOpen && sinceLastOffer.Days() >= 1) Flip(doubleChallengeRewardWindow, doubleChallengeOpen);

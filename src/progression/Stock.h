@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+// Shorthands that the progression features share.
+
+namespace sf {
+
+/// What rewards and purchases add to.
+enum class Stock { Coins, Keys, DecreaseBoosters, PlusBallBoosters, ColumnBoosters, LastRowBoosters };
+
+/// Adds to a count, which stops at zero and at the largest that can be stored; the caller saves.
+void AddTo(Stock stock, long long amount);
+
+/// The number of the regular level that the player is to win next.
+int NextLevelNumber();
+
+/// Reports a purchase or another tap to the analytics.
+void LogClick(std::string_view name);
+
+}  // namespace sf

@@ -1,0 +1,33 @@
+#include "progression/shop/QvShopSkinSetter.h"
+
+#include "platform/Engine.h"
+#include "profile/QvGameResources.h"
+
+namespace sf {
+
+void QvShopSkinSetter::OnCreate() {
+    if (!Instance) Instance = this;
+    for (const SkinsInfo& skin : skinsInfo) skin.priceText->text = fmt::format("{:g}", skin.price);
+}
+
+void QvShopSkinSetter::SetSkinsInfo() {
+    QvGameResources& store = *QvGameResources::Instance;
+    const std::vector<bool>& owned = store.PurchasedBalls();
+    for (int i = 0; i < std::ssize(skinsInfo); ++i) {
+        SkinsInfo& skin = skinsInfo[i];
+        skin.isPurchased = i < std::ssize(owned) && owned[i];
+        skin.isInUse = i == store.SkinInUse();
+        skin.buyButton->SetActive(!skin.isPurchased);
+        skin.inUseButton->SetActive(skin.isPurchased && skin.isInUse);
+        skin.useButton->SetActive(skin.isPurchased && !skin.isInUse);
+    }
+}
+
+void QvShopSkinSetter::UpdateSkinButtons(QvBallChooser::BallSkins skin) {
+    for (int i = 0; i < std::ssize(skinsInfo); ++i) {
+        if (skinsInfo[i].skinName == skin) QvGameResources::Instance->SetSkinInUse(i);
+    }
+    SetSkinsInfo();
+}
+
+}  // namespace sf

@@ -1,0 +1,198 @@
+#include <cctype>
+
+#include "platform/services/Services.h"
+#include "profile/QvGameResources.h"
+#include "progression/lives/QvLifeManager.h"
+#include "progression/shop/QvShopPurchase.h"
+#include "progression/shop/QvShopSkinSetter.h"
+#include "progression/stickers/FacebookConnection.h"
+#include "scenes/adverts/RewardButton.h"
+#include "scenes/progression/Pieces.h"
+#include "scenes/progression/Progression.h"
+
+namespace sf {
+namespace {
+
+constexpr float kPageWidth = 1000;
+constexpr float kHalfWidth = 488;
+constexpr float kColumnX = 256;
+constexpr int kCoinsPerVideo = 40;
+
+void AddEndlessLivesOffer(Node& page) {
+    Node& card = kit::AddCard(page, {0, 400}, {kPageWidth, 440});
+    kit::AddRays(card, {-290, 10}, 430, kit::Light(Colour::Red));
+    kit::Pulse(kit::AddIcon(card, "store/endless_heart", {-290, 5}, 290).node());
+    kit::AddParticles(card, kit::Twinkle({340, 340}), {-290, 10});
+    kit::AddLabel(card, "Endless lives", {.at = {180, 140}, .size = 70});
+    kit::AddAmount(card, "icons/clock", "3 hours", {180, 40}, 52, kit::kGold);
+    kit::AddPriceButton(card, "store.infinite", QvLifeManager::kInfinitePrice, {.at = {180, -105}}).OnClick([] {
+        QvLifeManager::Instance->Start3HoursInfinite();
+    });
+}
+
+Node& AddFreeOffer(Node& page, float x, std::string title, Sprite picture, int coins) {
+    Node& card = kit::AddCard(page, {x, -100}, {kHalfWidth, 510});
+    kit::AddLabel(card, std::move(title), {.at = {0, 195}, .size = 50, .box = {440, 70}});
+    kit::AddGlow(card, kit::kGold.WithAlpha(0.4f), {-90, 35}, 330);
+    kit::Bob(kit::AddIcon(card, picture, {-95, 35}, 220).node(), 6);
+    kit::AddAmount(card, "icons/coin", fmt::format("+{}", coins), {125, 25}, 54, kit::kGold);
+    return card;
+}
+
+void AddVideoOffer(Node& page) {
+    Node& card = AddFreeOffer(page, -kColumnX, "Free coins", "store/coin_pile", kCoinsPerVideo);
+    kit::SlabButton& watch = kit::AddButton(
+        card, "store.video",
+        {.text = "Watch", .at = {0, -160}, .size = {400, 120}, .colour = Colour::Yellow, .icon = "icons/video"});
+    MakeRewardButton(watch.node(), Location::ShopCoin);
+}
+
+void AddSocialOffer(Node& page, FacebookConnection& social) {
+    Node& card = AddFreeOffer(page, kColumnX, "Like our page", "store/like", social.rewardAmountFb);
+    kit::AddButton(card, "store.like", {.text = "Visit", .at = {0, -160}, .size = {400, 120}, .colour = Colour::Blue})
+        .OnClick(social, &FacebookConnection::FacebookLike);
+    Node& tick = AddTick(card, {125, 25}, 120);
+    WhileShown(card, [&tick, reward = card.Find("amount")] {
+        tick.SetActive(QvGameResources::Instance->FbLiked());
+        reward->SetActive(!tick.ActiveSelf());
+    });
+}
+
+void AddInventory(Node& page, QvUIMainController& ui) {
+    Node& well = kit::AddWell(page, {0, -555}, {kPageWidth, 350});
+    kit::AddLabel(well, "In your bag", {.at = {0, 128}, .size = 42, .colour = kit::kMuted});
+    const std::pair<Sprite, Handle<Label>*> stock[] = {
+        {"boosters/decrease", &ui.decreaseBoosterText},
+        {"boosters/last_row", &ui.lastRowBoosterText},
+        {"boosters/plus_balls", &ui.plusBallBoosterText},
+        {"boosters/column", &ui.columnDestroyBoosterText},
+        {"boosters/color", &ui.colorBoosterText},
+        {"boosters/timer", &ui.timerBoosterText},
+        {"boosters/metal", &ui.blockBoosterText},
+        {"boosters/super_aim", &ui.superAimBooster},
+        {"icons/key", &ui.keyText},
+    };
+    constexpr int kInFirstRow = 5;
+    for (int i = 0; i < std::ssize(stock); ++i) {
+        const Vec2 at = i < kInFirstRow ? Vec2{kit::Spread(i, kInFirstRow, 190), 30}
+                                        : Vec2{kit::Spread(i - kInFirstRow, 4, 190), -95};
+        kit::AddSlab(well, Colour::Night, at, {178, 112});
+        kit::AddIcon(well, stock[i].first, at + Vec2{-38, 5}, 84);
+        *stock[i].second = kit::AddLabel(well, "0", {.at = at + Vec2{44, 3}, .size = 42, .box = {74, 60}});
+    }
+}
+
+struct Pack {
+    std::string name;
+    std::string title;
+    std::string effect;
+    Colour colour;
+    void (QvShopPurchase::*buy)();
+    int (QvGameResources::*owned)() const;
+};
+
+Node& AddPack(Node& page, QvShopPurchase& shop, Vec2 at, const Pack& pack) {
+    Node& card = kit::AddCard(page, at, {kHalfWidth, 664});
+    kit::AddLabel(card, pack.title, {.at = {0, 272}, .size = 52});
+    kit::AddRays(card, {0, 100}, 380, kit::Light(pack.colour));
+
+    Node& graphic = card.AddChild("pack", {0, 75});
+    const Sprite icon = "boosters/" + pack.name;
+    for (const int side : {-1, 1}) kit::AddIcon(graphic, icon, {side * 78, 20}, 125).node().SetRotation(side * -18.0f);
+    kit::Bob(kit::AddIcon(graphic, icon, {0, 62}, 170).node(), 5);
+    kit::AddImage(graphic, fmt::format("store/pack_{}", kit::NameOf(pack.colour)), {0, -55}, {300, 132});
+    kit::AddLabel(graphic, fmt::format("x{}", QvShopPurchase::kPackSize), {.at = {0, -72}, .size = 64});
+
+    kit::AddParagraph(card, pack.effect, {0, -90}, {440, 56}, 34);
+    Label& owned = kit::AddLabel(card, "", {.at = {0, -142}, .size = 32, .colour = kit::kMuted, .edge = false});
+    WhileShown(card, [&owned, count = pack.owned] {
+        owned.text = fmt::format("You have {}", (*QvGameResources::Instance.*count)());
+    });
+    kit::AddPriceButton(card, "store." + pack.name, QvShopPurchase::kPackPrice, {.at = {0, -240}, .size = {400, 120}})
+        .OnClick(shop, pack.buy);
+    return graphic;
+}
+
+void AddPacks(Node& page, QvShopPurchase& shop) {
+    constexpr float kUpper = 288, kLower = -400;
+    shop.decreaseBooster = AddPack(page, shop, {-kColumnX, kUpper},
+                                   {"decrease", "Bombs", "Weaken every brick", Colour::Red,
+                                    &QvShopPurchase::BuyDecreaseBooster, &QvGameResources::DecreaseBooster});
+    shop.lastRowBooster = AddPack(page, shop, {kColumnX, kUpper},
+                                  {"last_row", "Saucers", "Sweep the lowest row", Colour::Blue,
+                                   &QvShopPurchase::BuyLastRowBooster, &QvGameResources::LastRowBooster});
+    shop.plusBallBooster = AddPack(page, shop, {-kColumnX, kLower},
+                                   {"plus_balls", "Extra balls", "Fire a longer volley", Colour::Green,
+                                    &QvShopPurchase::BuyPlusBallsBooster, &QvGameResources::PlusBallBooster});
+    shop.columnBooster = AddPack(page, shop, {kColumnX, kLower},
+                                 {"column", "Rockets", "Clear a whole column", Colour::Purple,
+                                  &QvShopPurchase::BuyColumnBooster, &QvGameResources::ColumnBooster});
+}
+
+QvShopSkinSetter::SkinsInfo AddSkinTile(Node& page, Vec2 at, QvBallChooser::BallSkins skin) {
+    constexpr Vec2 kTileSize{320, 328}, kButtonAt{0, -98}, kButtonSize{272, 98};
+    const std::string name(QvBallChooser::NameOf(skin));
+    const int price = Data::Load("tuning/store")["skinPrices"][name].IntIn(0, kLargestAmount);
+    std::string title = skin == QvBallChooser::BallSkins::main ? "classic" : name;
+    title[0] = static_cast<char>(std::toupper(title[0]));
+
+    Node& tile = kit::AddCard(page, at, kTileSize);
+    kit::AddGlow(tile, kit::kCyan.WithAlpha(0.3f), {0, 72}, 230);
+    kit::Sway(kit::AddIcon(tile, "skins/" + name, {0, 74}, 140).node());
+    kit::AddLabel(tile, title, {.at = {0, -22}, .size = 36});
+
+    kit::SlabButton& buy =
+        kit::AddPriceButton(tile, "store.buy_" + name, price, {.at = kButtonAt, .size = kButtonSize});
+    buy.OnClick([&buy] { QvShopPurchase::Instance->PurchaseSkin(buy.node()); });
+    kit::SlabButton& use = kit::AddButton(
+        tile, "store.use_" + name, {.text = "Use", .at = kButtonAt, .size = kButtonSize, .colour = Colour::Blue});
+    use.OnClick([skin] { QvBallChooser::Instance->ResetSceenChangeBall(skin); });
+    Node& inUse = kit::AddImage(tile, "ui/outline", {}, kTileSize, kit::Light(Colour::Teal)).node();
+    kit::AddAmount(inUse, "icons/check", "In use", kButtonAt, 42, kit::Light(Colour::Teal));
+    return {.skinName = skin,
+            .skinButton = tile,
+            .price = static_cast<float>(price),
+            .inUseButton = inUse,
+            .useButton = use.node(),
+            .buyButton = buy.node(),
+            .priceText = buy.label};
+}
+
+void AddSkins(Node& page, QvShopSkinSetter& tiles) {
+    for (int i = 0; i < std::ssize(QvBallChooser::kListOrder); ++i) {
+        const Vec2 at{kit::Spread(i % 3, 3, 340), 456 - i / 3 * 342};
+        tiles.skinsInfo.push_back(AddSkinTile(page, at, QvBallChooser::kListOrder[i]));
+    }
+    WhenShown(page, [&tiles] { tiles.SetSkinsInfo(); });
+}
+
+}  // namespace
+
+void BuildStoreTab(MenuSlots& menu) {
+    QvUIMainController& ui = menu.ui;
+    Node& managers = menu.services.AddChild("Store");
+    managers.Add<QvBallChooser>();
+    auto& shop = managers.Add<QvShopPurchase>();
+    shop.notifText = ui.shopPopUpText;
+    shop.notifSuccsMessage = ui.purchaseSucceedMenu;
+    shop.notfFailMessage = ui.purchaseFailMenu;
+    auto& social = menu.services.AddChild("SocialPage").Add<FacebookConnection>();
+    social.FacebookPageLink = Services::Get().Config().socialPage;
+
+    ui.featureShop = menu.storePage.AddChild("offers");
+    AddEndlessLivesOffer(*ui.featureShop);
+    AddVideoOffer(*ui.featureShop);
+    AddSocialOffer(*ui.featureShop, social);
+    AddInventory(*ui.featureShop, ui);
+    ui.boosterShop = menu.storePage.AddChild("boosters");
+    AddPacks(*ui.boosterShop, shop);
+    ui.skinsShop = menu.storePage.AddChild("skins");
+    AddSkins(*ui.skinsShop, managers.Add<QvShopSkinSetter>());
+
+    AddPageButtons(menu.storePage, 700, kPageWidth,
+                   {{"store.offers", "Offers", ui.featureShop},
+                    {"store.boosters", "Boosters", ui.boosterShop},
+                    {"store.skins", "Skins", ui.skinsShop}});
+}
+
+}  // namespace sf

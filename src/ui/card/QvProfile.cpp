@@ -1,0 +1,83 @@
+#include "ui/card/QvProfile.h"
+
+#include "platform/Engine.h"
+#include "profile/QvGameResources.h"
+#include "profile/XmlSaver.h"
+#include "progression/Stock.h"
+#include "ui/QvUIMainController.h"
+#include "ui/card/QvProfileImage.h"
+
+namespace sf {
+
+void QvProfile::OnCreate() {
+    if (!Instance) Instance = this;
+}
+
+Sprite QvProfile::GetImageFromIndex(int index) const {
+    const Sprite picture = avatarImages.at(index >= 0 && index < std::ssize(avatarImages) ? index : 0);
+    Log("sprite name is{}", picture.Info().name);
+    return picture;
+}
+
+void QvProfile::UpdateLevelNum() {
+    const QvGameResources& store = *QvGameResources::Instance;
+    levelNumMenu->text = levelNumProfile->text = fmt::format("Lv{}", NextLevelNumber());
+    ShowName(store.PlayerName() == kDefaultName ? "Player name" : store.PlayerName());
+    newAvatarIndex = store.AvatarIndex();
+    newFrameIndex = store.FrameIndex();
+    SetUpMyVisualData();
+}
+
+void QvProfile::SetUpMyVisualData() {
+    for (const Handle<QvProfileImage> view : {profileImageEdit, profileImageMenu, profileImageProfile})
+        ShowPicks(*view);
+}
+
+void QvProfile::OpenEditor() {
+    temporaryName.reset();
+    inputField->SetText(QvGameResources::Instance->PlayerName());
+    submenuPopup->Show();
+}
+
+void QvProfile::SetNewAvatar(int index) {
+    newAvatarIndex = index;
+    ShowPicks(*profileImageEdit);
+}
+
+void QvProfile::SetNewFrame(int index) {
+    newFrameIndex = index;
+    ShowPicks(*profileImageEdit);
+}
+
+void QvProfile::UpdateName(const std::string& /*text*/) {
+    temporaryName = inputField->Text();
+}
+
+void QvProfile::ConfrimChanges() {
+    if (temporaryName && temporaryName->find_first_not_of(' ') == std::string::npos) {
+        return QvUIMainController::Instance->SendPopUpToggle("Name can't be empty");
+    }
+    QvGameResources& store = *QvGameResources::Instance;
+    store.SetPlayerName(inputField->Text());
+    store.SetAvatarIndex(newAvatarIndex);
+    store.SetFrameIndex(newFrameIndex);
+    XmlSaver::Save();
+    LogClick(fmt::format("profile_frame_{}", newFrameIndex));
+    LogClick(fmt::format("profile_avatar_{}", newAvatarIndex));
+
+    ShowName(store.PlayerName());
+    SetUpMyVisualData();
+    submenuPopup->Hide();
+}
+
+void QvProfile::ShowName(std::string_view name) {
+    for (const Handle<Label> label : {playerNameMenu, playerNameProfile}) {
+        if (label) label->text = name;
+    }
+}
+
+void QvProfile::ShowPicks(QvProfileImage& view) const {
+    view.SetNewFrameAndAvatar(newFrameIndex, GetImageFromIndex(newAvatarIndex));
+}
+
+}  // namespace sf
