@@ -1,8 +1,8 @@
 #include "challenges/arcanoid/MGArcanoidBrick.h"
 
+#include "bricks/BallMode.h"
 #include "challenges/arcanoid/MGArcanoidMainControll.h"
 #include "platform/Engine.h"
-#include "playfield/Layers.h"
 #include "ui/sound/QvShatterfieldSoundFx.h"
 
 namespace sf {

@@ -1,9 +1,9 @@
 #include "challenges/arcanoid/MGArcanoidPlatform.h"
 
+#include "bricks/BallMode.h"
 #include "challenges/PaddleFace.h"
 #include "challenges/framework/MinigameController.h"
 #include "platform/Engine.h"
-#include "playfield/Layers.h"
 #include "ui/sound/QvShatterfieldSoundFx.h"
 
 namespace sf {

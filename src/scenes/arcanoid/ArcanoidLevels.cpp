@@ -1,7 +1,7 @@
 #include "scenes/arcanoid/ArcanoidScene.h"
 
+#include "bricks/BrickLayers.h"
 #include "challenges/arcanoid/MGArcanoidBrick.h"
-#include "playfield/Layers.h"
 #include "scenes/challenges/ChallengeFrame.h"
 #include "scenes/challenges/Pickups.h"
 #include "scenes/kit/Kit.h"

@@ -1,5 +1,6 @@
 #include "scenes/duel/DuelScene.h"
 
+#include "bricks/BallMode.h"
 #include "challenges/duel/Ball.h"
 #include "challenges/duel/DuelMode.h"
 #include "challenges/duel/Paddles.h"
@@ -8,7 +9,6 @@
 #include "challenges/duel/ScoreManager.h"
 #include "challenges/duel/ScoreZone.h"
 #include "challenges/duel/TutorialController.h"
-#include "playfield/Layers.h"
 #include "scenes/duel/DuelDialogs.h"
 #include "scenes/field/FieldFrame.h"
 #include "scenes/kit/Kit.h"
