@@ -99,7 +99,7 @@ private:
 
     Value PassOver(std::size_t size) {
         TakeBytes(size);
-        return {};
+        return std::monostate();
     }
 
     Value TakePrimitive(Primitive type) {

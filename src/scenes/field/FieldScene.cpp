@@ -7,11 +7,15 @@
 #include "playfield/QvScore.h"
 #include "playfield/shot/QvBottomEdge.h"
 #include "scenes/CanvasOrder.h"
+#include "scenes/boosters/BoosterScene.h"
 #include "scenes/bricks/CellTemplates.h"
 #include "scenes/bricks/HelpWindow.h"
 #include "scenes/field/FieldMeasures.h"
 #include "scenes/field/FieldParts.h"
+#include "scenes/gifts/GiftScene.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/props/PropScene.h"
+#include "scenes/tutorial/TutorialScene.h"
 
 namespace sf {
 namespace {
@@ -61,6 +65,10 @@ void BuildFieldScene(Node& root) {
     BuildHelpWindow(field);
 
     // Boosters, props, gifts and hints
+    BuildBoosters(field);
+    BuildPropWindows(field);
+    BuildGiftWindow(field);
+    BuildTutorial(field);
 }
 
 }  // namespace sf
