@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
     sf::Console::SetVerbose(line.verbose);
 
     try {
+        if (line.deliverNotifications) {
+            sf::NotificationCenter::DeliverDue(line.dataDir, sf::DateTime::FromSystemClock());
+            return 0;
+        }
         sf::RunOnDesktop({.services = {.dataDir = line.dataDir}, .scenes = sf::GameScenes(), .seed = sf::FreshSeed()},
                          "Shatterfield", "ui/app_icon");
     } catch (const std::exception& error) {

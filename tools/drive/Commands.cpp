@@ -5,6 +5,8 @@
 #include "drive/field/FieldCommands.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
+#include "profile/XmlLoader.h"
+#include "profile/forms/ProfileForms.h"
 
 namespace sf {
 namespace {
@@ -35,6 +37,12 @@ void DescribeScreen(Driver& driver, Arguments&, Answer& answer) {
                                       {"h", std::lround(control.rect.Size().y)},
                                       {"enabled", control.enabled}});
     }
+}
+
+void DescribeProfile(Driver&, Arguments&, Answer& answer) {
+    const Profile* record = XmlLoader::Instance ? XmlLoader::Instance->RecordToSave() : nullptr;
+    if (!record) throw DriveError("the profile has not loaded yet");
+    answer["profile"] = Answer::parse(ProfileToJson(*record));
 }
 
 void Press(Driver& driver, Arguments& arguments, Answer&) {
@@ -85,6 +93,7 @@ const CommandTable& Commands() {
         {"autoplay", AutoplayLevel},
         {"aim", AimAt},
         {"shoot", ShootAt},
+        {"profile", DescribeProfile},
         {"count", Count},
         {"pages",
          [](Driver& driver, Arguments&, Answer& answer) { answer["pages"] = driver.app().services().OpenedPages(); }},

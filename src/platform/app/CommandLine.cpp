@@ -13,6 +13,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     parser.add_option("--data-dir", line.dataDir, "The folder of the player's data [$XDG_DATA_HOME/shatterfield]")
         ->type_name("DIR");
     parser.add_flag("--verbose", line.verbose, "Print the game's diagnostics");
+    parser.add_flag("--deliver-notifications", line.deliverNotifications,
+                    "Show the reminders that are due and exit, without a window");
     parser.set_version_flag("--version", "Shatterfield " SF_VERSION);
     try {
         parser.parse(argc, argv);

@@ -11,6 +11,7 @@ struct CommandLine {
 
     std::string dataDir;
     bool verbose = false;
+    bool deliverNotifications = false;
     /// Set when there is nothing left to do but leave.
     std::optional<int> exitCode;
 };

@@ -1,6 +1,7 @@
 #include "scenes/menu/MainScene.h"
 
 #include "scenes/CanvasOrder.h"
+#include "scenes/adverts/AdvertObjects.h"
 #include "scenes/challenges/ChallengeScenes.h"
 #include "scenes/duel/DuelScene.h"
 #include "scenes/flyer/CoinFlyer.h"
@@ -39,6 +40,8 @@ void BuildMainScene(Node& /*root*/) {
     BuildCoinFlyer(menu);
 
     // Adverts and reminders
+    BuildAdverts(services);
+    BuildReminders(services);
 }
 
 void BuildSkinChangeScene(Node& root) {

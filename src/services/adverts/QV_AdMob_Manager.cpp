@@ -13,7 +13,10 @@ namespace sf {
 
 void QV_AdMob_Manager::OnCreate() {
     instance = this;
-    for (const auto& placement : adPlacements) placement->LoadTimes();
+    for (const auto& placement : adPlacements) {
+        placement->LoadTimes();
+        if (placement->activatedAtStart) placement->ManualLimitReset();
+    }
     network->pauseOnBackground = true;
     if (!testDeviceIds.empty()) network->requestConfiguration = {testDeviceIds};
     network->Initialize([] { Initialized = true; });

@@ -58,6 +58,7 @@ std::unique_ptr<QV_AdMob_AdPlacement> ReadPlacement(const Data& data) {
     placement->isEnabled = data.Bool("enabled", true);
     placement->location = Location{data["location"].OneOf(LocationNames())};
     placement->allLimitsMustBeOk = data.Bool("allLimitsMustBeOk", true);
+    placement->activatedAtStart = data.Bool("activatedAtStart", false);
     if (data.Has("limits")) {
         for (const Data& limit : data["limits"].Items()) placement->limitConditions.push_back(ReadLimit(limit));
     }
