@@ -8,7 +8,6 @@
 #include "playfield/QvMainScript.h"
 #include "playfield/boosters/BoosterSlot.h"
 #include "playfield/gifts/QvGiftManager.h"
-#include "playfield/props/QvLevelSetter.h"
 #include "playfield/tutorial/QvTutorialTZ.h"
 #include "profile/QvGameResources.h"
 #include "profile/XmlSaver.h"
@@ -89,6 +88,7 @@ void QvBooster::Buy(BoosterKind kind) {
     (this->*slot.animator)->SetTrigger("booster");
     (resources.*slot.setStock)(1);
     resources.SetCoins(resources.Coins() - singleBoosterPrice);
+    XmlSaver::Save();
     UpdateBoosterUI();
 }
 
@@ -143,7 +143,6 @@ void QvBooster::AbandonLevel() {
 
     QvTutorialTZ::Instance->HideAllHints();
     QvGiftManager::Instance->AbandonGift();
-    QvLevelSetter::Instance->ClearMiniature();
 }
 
 void QvBooster::ShowMessageObj(Handle<Node> message) {

@@ -7,6 +7,7 @@
 #include "playfield/boosters/BoosterSlot.h"
 #include "playfield/items/QvFireIceBall.h"
 #include "profile/QvGameResources.h"
+#include "profile/XmlSaver.h"
 #include "progression/quests/Quests.h"
 #include "services/analytics/FirebaseAnalyticsEvents.h"
 #include "ui/QvUIMainController.h"
@@ -162,7 +163,8 @@ void QvGiftManager::GiveGift() {
 }
 
 Routine QvGiftManager::HideGift() {
-    co_await NextFrame();
+    // Before the turn end looks again, so that the rows wait for the window to go.
+    co_await EndOfFrame();
     CloseWindow();
 }
 
@@ -174,6 +176,8 @@ Routine QvGiftManager::WaitAndTriggerBooster() {
     ApplyEffect(giftType);
     QvBooster::Instance->UpdateBoosterUI();
     Prefs::MarkOnce(TakenKey(QvGrid::Instance->levelCounter));
+    // The marker outlasts a quit, so what the gift gave must too.
+    XmlSaver::Save();
 }
 
 void QvGiftManager::AddToStock() {

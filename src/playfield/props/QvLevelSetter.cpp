@@ -5,6 +5,7 @@
 #include "playfield/QvGrid.h"
 #include "playfield/QvMainScript.h"
 #include "profile/QvGameResources.h"
+#include "profile/XmlSaver.h"
 #include "ui/QvUIMainController.h"
 
 namespace sf {
@@ -105,6 +106,7 @@ void QvLevelSetter::BuyProp() {
         SetBought(prop, true);
         propBought = true;
         resources.SetCoins(resources.Coins() - kPropPrice);
+        XmlSaver::Save();
     }
 }
 

@@ -1,0 +1,238 @@
+#include "bricks/QvBrick.h"
+#include "bricks/QvMetalBrick.h"
+#include "platform/Engine.h"
+#include "platform/storage/Prefs.h"
+#include "playfield/boosters/BoosterFixture.h"
+#include "playfield/boosters/QvBoosterPurchase.h"
+#include "playfield/items/QvLaser.h"
+
+namespace sf {
+namespace {
+
+using BoosterTest = BoosterFixture;
+using Counts = std::vector<int>;
+
+constexpr const char* kOneToughBrick = "balls 1\nfield\n99 . . . . . . . .";
+
+TEST_F(BoosterTest, EachUnlocksAtItsLevelAndNotBefore) {
+    const std::pair<const char*, int> unlocks[] = {{"decrease", 0}, {"last_row", 2}, {"plus_balls", 5},
+                                                   {"column", 8},   {"metal", 18},   {"super_aim", 33},
+                                                   {"timer", 48},   {"color", 98}};
+    for (const auto& [name, levelReached] : unlocks) {
+        for (const int progress : {levelReached - 1, levelReached}) {
+            store().SetLevelReached(progress);
+            StartLevel(kOneToughBrick);
+            game().Reveal(std::string("booster.") + name);
+            EXPECT_EQ(game().FindControl(std::string("booster.") + name)->enabled, progress == levelReached) << name;
+        }
+    }
+}
+
+TEST_F(BoosterTest, TheBombHalvesEveryBrickAndKeepsOtherBoostersWaiting) {
+    StartLevel("balls 1\nfield\n1 9 10 M>7 G7 . . . .");
+    game().Click("booster.decrease");
+    game().Tap("booster.last_row");
+    FinishTurn();
+    EXPECT_EQ(RowCounts(0), (Counts{1, 5, 5, 3, 4, 0, 0, 0, 0}));
+    EXPECT_EQ(Stock(BoosterKind::Decrease), 1);
+    EXPECT_EQ(Stock(BoosterKind::LastRow), 2);
+}
+
+TEST_F(BoosterTest, TheSaucerTakesTheLowestRowAndTheRocketTheTappedColumn) {
+    StartLevel("balls 1\nfield\n5 6 7 . . . . . .\n5 8 = . . . . . .\n5*9 . A30 . . . . . 40");
+    Use("last_row");
+    EXPECT_EQ(RowCounts(2), Counts(9));
+    EXPECT_EQ(LiveBricks(), 5);
+
+    game().Click("booster.column");
+    TapCell(1, 2);
+    ASSERT_EQ(FinishTurn(), FieldState::Ready);
+    EXPECT_EQ(RowCounts(0), (Counts{5, 0, 7, 0, 0, 0, 0, 0, 0}))
+        << "the far half of a double brick counts as the brick";
+    EXPECT_EQ(LiveBricks(), 3);
+}
+
+TEST_F(BoosterTest, AChoiceThatIsNotMadeCostsNothing) {
+    StartLevel("balls 1\nfield\n5 o . . . . . . .");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"booster.column", [&] { TapCell(0, 1); }},
+        {"booster.column", [&] { TapCell(5, 5); }},
+        {"booster.column",
+         [&] {
+             game().TapAt({0, 900});
+         }},
+        {"booster.column", [&] { game().Click("column.close"); }},
+        {"booster.color", [&] { game().Click("color.close"); }},
+        {"booster.color", [&] { game().Back(); }},
+    };
+    for (const auto& [booster, leave] : ways) {
+        game().Click(booster);
+        ASSERT_FALSE(shooter().ReadyForShot());
+        leave();
+        game().Wait(1);
+        ASSERT_TRUE(shooter().ReadyForShot());
+    }
+    EXPECT_EQ(Stock(BoosterKind::Column) + Stock(BoosterKind::Colour), 4);
+    EXPECT_EQ(LiveBricks(), 1);
+}
+
+TEST_F(BoosterTest, WithNothingToStrikeNothingIsSpent) {
+    StartLevel("balls 1\nfeed\n5 . . . . . . . .\nfield\no . . . . . . . .");
+    for (const char* name : {"booster.last_row", "booster.column", "booster.color"}) {
+        game().Click(name);
+        EXPECT_TRUE(shooter().ReadyForShot()) << name;
+    }
+    EXPECT_EQ(Stock(BoosterKind::LastRow) + Stock(BoosterKind::Column) + Stock(BoosterKind::Colour), 6);
+}
+
+TEST_F(BoosterTest, TheColourPanelOffersWhatIsThereAndSparesGlassAndSpecialBricks) {
+    StartLevel("balls 1\nfield\ng 4 15 F4 8 . . . .");
+    game().Click("booster.color");
+    game().Wait(0.5);
+    for (const std::string colour : {"purple", "green", "red", "yellow", "blue"}) {
+        EXPECT_EQ(game().CanTap("color." + colour), colour == "red" || colour == "blue") << colour;
+    }
+    game().Tap("color.red");
+    game().Tap("color.blue");
+    FinishTurn();
+    EXPECT_EQ(RowCounts(0), (Counts{1, 0, 0, 4, 8, 0, 0, 0, 0}));
+    EXPECT_EQ(Stock(BoosterKind::Colour), 1);
+}
+
+TEST_F(BoosterTest, ClearingTheFieldEndsExactlyOneTurnAndCanWinTheLevel) {
+    const std::function<void()> strikes[] = {
+        [&] { game().Click("booster.last_row"); },
+        [&] { game().Click("booster.column"), TapCell(0, 0); },
+        [&] { game().Click("booster.color"), game().Click("color.red"); },
+    };
+    for (const bool event : {false, true}) {
+        for (const auto& strike : strikes) {
+            for (const BoosterSlot& slot : BoosterSlot::All()) SetStock(slot.kind, 2);
+            StartLevel("balls 3\nfeed\n4 . . . . . . . .\nfield\n5 . . . . . . . .", 1, event);
+            strike();
+            ASSERT_EQ(FinishTurn(), FieldState::Ready);
+            game().Wait(1);
+            EXPECT_EQ(CountAt(0, 0), 4);
+            EXPECT_TRUE(BallsAreHome(3));
+            strike();
+            EXPECT_EQ(FinishTurn(), FieldState::Won);
+        }
+    }
+}
+
+TEST_F(BoosterTest, ExtraBallsTakeOnThePowerOfTheOthers) {
+    StartLevel("balls 2\nfield\n99 . . . . . . . .");
+    shooter().PowerBall(QvMainScript::kStrong);
+    Use("plus_balls");
+    EXPECT_TRUE(BallsAreHome(17));
+    EXPECT_EQ(shooter().ballsText->text, "17");
+    for (const Handle<Node> ball : shooter().ballsDepositeHolder->Children()) EXPECT_EQ(ball->name, "strongBall");
+}
+
+TEST_F(BoosterTest, MetalBlocksLieOnTheFarSideOnceATurn) {
+    struct Case {
+        const char* level;
+        float launchX;
+        Counts columns;
+    };
+    for (const auto& [level, launchX, columns] :
+         {Case{kOneToughBrick, 0, {6, 7, 8}}, Case{kOneToughBrick, 1, {0, 1, 2}},
+          Case{"balls 1\nfield\n99 . . . . .", -1, {4, 5}}}) {
+        SetStock(BoosterKind::Metal, 2);
+        StartLevel(level);
+        shooter().mainBall->SetWorldPosition({launchX, shooter().ballStartY});
+        Use("metal");
+        Use("metal");
+        Counts laid;
+        for (const auto block : grid().Objects<QvMetalBrick>()) laid.push_back(cells::Holding(block->node())->column);
+        EXPECT_EQ(laid, columns);
+        EXPECT_EQ(Stock(BoosterKind::Metal), 1);
+        PlayTurn(0);
+        EXPECT_TRUE(grid().Objects<QvMetalBrick>().empty());
+    }
+}
+
+TEST_F(BoosterTest, LiftedRowsComeBackInOrderBeforeAnyNewRow) {
+    StartLevel("balls 1\nfeed\n40 . . . . . . . .\nfield\n10 . . . . . . . .\n. 20 . . . . . . .\n30 - . . . . . . .");
+    Use("timer");
+    EXPECT_EQ(CountAt(0, 1), 20);
+    const Handle<QvLaser> laser = grid().Objects<QvLaser>().at(0);
+    EXPECT_EQ(laser->affectBricksHor, BrickList{grid().ObjectAt(1, 0)->Get<QvBrick>()});
+    Use("timer");
+    EXPECT_EQ(LiveBricks(), 1);
+
+    PlayTurn(0);
+    PlayTurn(0);
+    EXPECT_EQ((Counts{CountAt(0, 0), CountAt(1, 1), CountAt(2, 0)}), (Counts{10, 20, 30}));
+    for (const auto object : grid().Objects<GridObject>())
+        EXPECT_EQ(object->gridX, cells::Holding(object->node())->row);
+    PlayTurn(0);
+    EXPECT_EQ(CountAt(0, 0), 40);
+}
+
+TEST_F(BoosterTest, NothingOfABoosterReachesTheNextLevel) {
+    for (const char* name : {"decrease", "last_row", "plus_balls", "column", "metal", "timer", "color"}) {
+        for (const double seconds : {0.5, 5.0}) {
+            SCOPED_TRACE(name);
+            for (const BoosterSlot& slot : BoosterSlot::All()) SetStock(slot.kind, 2);
+            StartLevel("balls 1\nfield\n7 . . . . . . . .\n7 . . . . . . . .");
+            game().Click(std::string("booster.") + name);
+            game().Wait(seconds);
+            StartLevel("balls 1\nfield\n. . . . . . . . 50");
+            game().Wait(3);
+            PlayTurn(0);
+            EXPECT_EQ(CountAt(1, 8), 50);
+            EXPECT_EQ(LiveBricks(), 1);
+            EXPECT_TRUE(BallsAreHome(1));
+        }
+    }
+}
+
+TEST_F(BoosterTest, SuperAimCountsOnlySecondsOfPlayAndOutlastsTheRun) {
+    grid().timerDuration = 30;
+    StartLevel(kOneToughBrick);
+    Use("super_aim");
+    game().Step();
+    EXPECT_EQ(grid().minutes2Text->text + grid().secondsText->text + grid().seconds2Text->text, "029");
+    Use("super_aim");
+    EXPECT_EQ(Stock(BoosterKind::SuperAim), 1);
+
+    game().Wait(10);
+    game().Back();
+    game().Step();
+    const float left = grid().timerSuperAim;
+    game().Wait(5);
+    Relaunch(3600);
+    OpenMenu();
+    game().Wait(5);
+    EXPECT_FLOAT_EQ(grid().timerSuperAim, left);
+
+    StartLevel(kOneToughBrick);
+    EXPECT_TRUE(shooter().SuperAimAvailable());
+    game().Wait(left);
+    EXPECT_FALSE(shooter().SuperAimAvailable());
+    Use("super_aim");
+    EXPECT_TRUE(shooter().SuperAimAvailable());
+}
+
+TEST_F(BoosterTest, SuperAimIsNotSpentWhenItDoesNotStart) {
+    StartLevel(kOneToughBrick);
+    Prefs::SetDate("superAimTimer", DateTime::Now().AddMinutes(2));
+    Use("super_aim");
+    EXPECT_FALSE(shooter().SuperAimAvailable());
+    EXPECT_EQ(Stock(BoosterKind::SuperAim), 2);
+}
+
+TEST_F(BoosterTest, APackOfFiveCostsItsPriceOrIsRefused) {
+    auto& shop = Scenes::Root().AddChild("packs").Add<QvBoosterPurchase>();
+    store().SetCoins(899);
+    shop.BuyColumnBooster();
+    EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("Your booster purchase was successful!"); }, 1));
+    shop.BuyColumnBooster();
+    EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("You do not have enough hearts"); }, 1));
+    EXPECT_EQ(Stock(BoosterKind::Column), 7);
+    EXPECT_EQ(store().Coins(), 449);
+}
+
+}  // namespace
+}  // namespace sf
