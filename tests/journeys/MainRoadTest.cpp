@@ -33,9 +33,13 @@ TEST_F(MainRoad, FromTheSplashThroughAWinAndALossToTheMapAndBack) {
 
     ThrowTheLevelAway();
     ASSERT_EQ(std::tuple(CurrentFieldState(), grid().levelCounter), std::tuple(FieldState::Lost, 1));
-    const int coins = resources().Coins() - 100;
-    ASSERT_GE(coins, 0);
-    game().Click("fail.continue");
+    const int coins = resources().Coins();
+    ASSERT_GT(coins, 0);
+    game().Click("fail.revive");
+    ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("advert.close"); }));
+    game().Wait(10);
+    game().Click("advert.close");
+    game().Wait(1);
     ASSERT_EQ(FinishTurn(), FieldState::Ready);
 
     game().Click("hud.pause");

@@ -15,12 +15,12 @@ constexpr float kSweepReach = 0.8f;
 /// A row that a sweep crosses: its effect and the objects that stood in it.
 struct SweptRow {
     Handle<Node> effect;
-    float height = 0;
+    Handle<Node> firstCell;
     std::vector<Handle<Node>> objects;
 };
 
 SweptRow ListRow(const QvGrid& grid, int row, Handle<Node> effect) {
-    SweptRow swept{effect, grid.CellAt(row, 0)->WorldPosition().y};
+    SweptRow swept{effect, grid.CellAt(row, 0)};
     for (int column = 0; column < grid.gridLength; ++column) {
         if (const Handle<Node> object = grid.ObjectAt(row, column)) swept.objects.push_back(object);
     }
@@ -29,10 +29,11 @@ SweptRow ListRow(const QvGrid& grid, int row, Handle<Node> effect) {
 
 void SweepTo(QvGrid& grid, const SweptRow& row, float x) {
     if (row.objects.empty()) return;
-    row.effect->SetWorldPosition({x, row.height});
+    const Vec2 at{x, row.firstCell->WorldPosition().y};
+    row.effect->SetWorldPosition(at);
     for (int index = 0; index < std::ssize(row.objects); ++index) {
         const Handle<Node> object = row.objects[index];
-        const bool reached = object && Distance(object->WorldPosition(), {x, row.height}) < kSweepReach;
+        const bool reached = object && Distance(object->WorldPosition(), at) < kSweepReach;
         if (reached) grid.DestoryLastThreeRowsEffectCnt(index, row.objects);
     }
 }

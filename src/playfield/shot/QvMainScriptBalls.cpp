@@ -14,9 +14,7 @@ constexpr float kLaunchPointGap = 3;
 constexpr float kMiddleReach = 2.2f;
 
 void TakeModeOff(Node& ball) {
-    QvFireIceBall& mode = *ball.Get<QvFireIceBall>();
-    mode.NormalizeBall();
-    mode.bounce = false;
+    ball.Get<QvFireIceBall>()->NormalizeBall();
 }
 
 }  // namespace

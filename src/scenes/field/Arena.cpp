@@ -95,7 +95,7 @@ void AddWalls(FieldSlots& field) {
     // A ball that is ever squeezed through a wall still comes home.
     constexpr float kReach = 2 * kGridSize;
     for (const Vec2 side : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
-        AddWall(field.world, "Catcher", Rect::Around(side * kReach, Vec2{1.5f, 1.5f} * kReach)).Add<QvBallCatcher>();
+        AddWall(field.world, "Catcher", Rect::Around(side * kReach, {kReach, kReach})).Add<QvBallCatcher>();
     }
 }
 

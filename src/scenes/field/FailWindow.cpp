@@ -28,7 +28,9 @@ void AddOffer(const Window& window, QvBricksUI& end) {
     Node& offer = window.panel.AddChild("Offer");
     end.continueButton = offer;
     kit::AddLabel(offer, "Play on?", {.at = {0, 70}, .size = 60, .colour = kit::kGold});
-    Node& bar = kit::AddProgressBar(offer, {0, -5}, {700, 40}, Colour::Yellow).fill.node();
+    Image& fill = kit::AddProgressBar(offer, {0, -5}, {700, 40}, Colour::Yellow).fill;
+    fill.fillAmount = 1;
+    Node& bar = fill.node();
     bar.SetPosition(bar.Position() - Vec2{bar.size.x * bar.pivot.x, 0});
     bar.pivot.x = 0;
     end.countdownBar = bar;
