@@ -9,14 +9,7 @@ namespace sf {
 
 void FieldTest::OpenMenu() {
     if (!QvGameResources::Instance) Launch();
-    ASSERT_TRUE(game().WaitUntil([] { return static_cast<bool>(QvGrid::Instance); }));
-    Profile& profile = QvGameResources::Instance->Record();
-    for (bool Profile::*hint : {&Profile::FirstTimeLevel1, &Profile::FirstTimeLevel2, &Profile::FirstTimeLevel4,
-                                &Profile::FirstTimeLevel7, &Profile::FirstTimeLevel10, &Profile::FirstTimeLevel20,
-                                &Profile::FirstTimeLevel35, &Profile::FirstTimeLevel50, &Profile::FirstTimeLevel100}) {
-        profile.*hint = false;
-    }
-    ReachMap(game());
+    ReachMapWithoutHints(game());
 }
 
 void FieldTest::BeginLevel(std::string text, int number, bool event) {

@@ -85,7 +85,7 @@ void DrawHead(MGSnakeSegment& segment) {
 
 void AddCountdown(const ChallengeFrame& frame, MGSnakeController& game) {
     const Readout timer = AddReadout(frame, 240, 340, "icons/clock");
-    timer.label.text = ":";
+    timer.label.text = std::string(":");
     game.timerTextColon = timer.label;
     game.timerTextSeconds = kit::AddLabel(timer.node, "", {.at = {18, 0}, .size = 52, .align = Align::Right});
     game.timerTextMilliseconds = kit::AddLabel(timer.node, "", {.at = {42, 0}, .size = 52, .align = Align::Left});

@@ -4,6 +4,7 @@
 #include "playfield/QvGrid.h"
 #include "playfield/QvMainScript.h"
 #include "playfield/QvScore.h"
+#include "profile/QvGameResources.h"
 #include "ui/QvUIMainController.h"
 #include "ui/map/QvLevelTest.h"
 
@@ -79,6 +80,18 @@ void ReachMap(Driver& driver) {
         if (Time::Elapsed(Clock::Real) - begun > kLongestTurn) throw DriveError("the map does not come up");
         if (const auto control = InMenu() ? CloseControl(driver) : std::nullopt) driver.Tap(*control);
     } while (!idle());
+}
+
+void ReachMapWithoutHints(Driver& driver) {
+    if (!driver.WaitUntil([] { return static_cast<bool>(QvGrid::Instance); }))
+        throw DriveError("the game does not load");
+    Profile& profile = QvGameResources::Instance->Record();
+    for (bool Profile::*hint : {&Profile::FirstTimeLevel1, &Profile::FirstTimeLevel2, &Profile::FirstTimeLevel4,
+                                &Profile::FirstTimeLevel7, &Profile::FirstTimeLevel10, &Profile::FirstTimeLevel20,
+                                &Profile::FirstTimeLevel35, &Profile::FirstTimeLevel50, &Profile::FirstTimeLevel100}) {
+        profile.*hint = false;
+    }
+    ReachMap(driver);
 }
 
 void StartRegularLevel(Driver& driver, int number) {

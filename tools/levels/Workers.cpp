@@ -1,0 +1,75 @@
+#include "levels/Workers.h"
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+#include "platform/core/Log.h"
+
+namespace sf {
+namespace {
+
+// Values that forked processes share.
+template <class T>
+class Shared {
+public:
+    explicit Shared(std::size_t count) : count_(count) {
+        void* memory = mmap(nullptr, Bytes(), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::runtime_error("there is no memory for the results");
+        values_ = static_cast<T*>(memory);
+        std::uninitialized_value_construct_n(values_, count_);
+    }
+    ~Shared() { munmap(values_, Bytes()); }
+    Shared(const Shared&) = delete;
+
+    T* operator->() const { return values_; }
+    std::span<T> All() const { return {values_, count_}; }
+
+private:
+    std::size_t Bytes() const { return std::max<std::size_t>(count_, 1) * sizeof(T); }
+
+    std::size_t count_;
+    T* values_;
+};
+
+struct Progress {
+    std::atomic<int> taken;
+    std::atomic<int> finished;
+};
+
+}  // namespace
+
+std::vector<LevelResult> RunOnAllCores(int count, const std::function<LevelResult(int)>& play) {
+    const Shared<Progress> progress(1);
+    const Shared<LevelResult> results(count);
+    for (unsigned core = 0; core < std::max(std::thread::hardware_concurrency(), 1u); ++core) {
+        if (fork() != 0) continue;
+        for (int index; (index = progress->taken++) < count;) {
+            try {
+                results.All()[index] = play(index);
+                ++progress->finished;
+            } catch (const std::exception& error) {
+                LogError("\n{}", error.what());
+            }
+        }
+        _exit(0);
+    }
+
+    for (int shown = -1; waitpid(-1, nullptr, WNOHANG) != -1;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const int finished = progress->finished;
+        if (std::exchange(shown, finished) != finished)
+            std::fprintf(stderr, "\rPlayed %d of %d games", finished, count);
+    }
+    std::fputc('\n', stderr);
+    if (const int failed = count - progress->finished; failed > 0) {
+        throw std::runtime_error(fmt::format("{} games could not be played to their end", failed));
+    }
+    return {results.All().begin(), results.All().end()};
+}
+
+}  // namespace sf

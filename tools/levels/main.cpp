@@ -1,0 +1,72 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+
+#include "levels/Check.h"
+#include "levels/Playtest.h"
+#include "levels/Sheet.h"
+#include "platform/core/Log.h"
+
+namespace sf {
+namespace {
+
+std::vector<LevelId> Chosen(const std::vector<std::string>& names) {
+    const std::vector<LevelId> all = LevelId::All();
+    std::vector<LevelId> levels;
+    for (const std::string& name : names) {
+        const auto level = std::ranges::find(all, name, &LevelId::Name);
+        if (level == all.end()) throw std::runtime_error(fmt::format("there is no level \"{}\"", name));
+        levels.push_back(*level);
+    }
+    return names.empty() ? all : levels;
+}
+
+bool Check() {
+    const std::vector<std::string> faults = CheckLevels();
+    for (const std::string& fault : faults) fmt::print("{}\n", fault);
+    fmt::print("{} levels checked, {} faults\n", LevelId::All().size(), faults.size());
+    return faults.empty();
+}
+
+void WriteSeeds(const std::vector<LevelReport>& reports, const std::string& file) {
+    std::ofstream out(file);
+    for (const LevelReport& report : reports) out << report.level.Name() << ' ' << report.BestSeed() << '\n';
+    if (!out.flush()) throw std::runtime_error(file + " cannot be written");
+}
+
+}  // namespace
+}  // namespace sf
+
+int main(int argc, char** argv) {
+    std::vector<std::string> names;
+    std::string file;
+    int seeds = 10;
+    std::optional<int> randomSeeds;
+
+    CLI::App parser("Checks, plays and draws the levels of Shatterfield.");
+    parser.require_subcommand(1);
+    CLI::App* check = parser.add_subcommand("check", "Validate every level");
+    CLI::App* playtest = parser.add_subcommand("playtest", "Play the levels with a careful and a random player");
+    playtest->add_option("--seeds", seeds, "Games for each player and level")->check(CLI::Range(1, 10000));
+    playtest->add_option("--random-seeds", randomSeeds, "Another number for the random player")
+        ->check(CLI::Range(0, 10000));
+    playtest->add_option("--record", file, "Write each level's best seed to this file");
+    CLI::App* sheet = parser.add_subcommand("sheet", "Draw the levels on one page");
+    sheet->add_option("FILE.png", file)->required();
+    for (CLI::App* command : {playtest, sheet})
+        command->add_option("--only", names, "Only these levels, such as 27 E3");
+    CLI11_PARSE(parser, argc, argv);
+
+    try {
+        if (*check) return sf::Check() ? 0 : 1;
+        if (*sheet) return sf::DrawSheet(sf::Chosen(names), file), 0;
+
+        const auto reports = sf::Playtest(sf::Chosen(names), seeds, randomSeeds.value_or(seeds));
+        fmt::print("{}\n", sf::LevelReport::Heading());
+        for (const sf::LevelReport& report : reports) fmt::print("{}\n", report.Row());
+        if (!file.empty()) sf::WriteSeeds(reports, file);
+    } catch (const std::exception& error) {
+        sf::LogError("shatterfield-levels: {}", error.what());
+        return 1;
+    }
+    return 0;
+}
