@@ -63,6 +63,7 @@ bool QvBrick::Span(int length) {
     }
 
     for (const Cell cell : further) SetHelpObjPosition(cell);
+    iceBallEffect = length == 2 ? frozenX2 : frozenX3;
     Node& number = textAmount->node();
     number.SetPosition(
         {number.Position().x + (length == 2 ? kDoubleNumberShift : kTripleNumberShift), number.Position().y});
@@ -213,6 +214,7 @@ void QvBrick::ObjectDestroy() {
     QvScore::Instance->BrickDestroyed();
     SetSolid(false);
     colorBlocks[colorBrickIndex]->node().Hide();
+    glow->Hide();
     StartRoutine(DestroyTransformFx());
 }
 

@@ -35,6 +35,8 @@ public:
     bool isX3Brick = false;
     bool isX2X3Horizontal = true;
     Handle<Node> glowX2, glowX3;
+    /// Each takes the place of `iceBallEffect` on a brick of its length.
+    Handle<Node> frozenX2, frozenX3;
     Template X2X3_Help_Obj;
     Handle<Qv_X2X3_Help_Object> helper_instance;
 

@@ -21,8 +21,7 @@ void Qv_X2X3_Help_Object::OnContact(const Contact& contact) {
 }
 
 void Qv_X2X3_Help_Object::OnUpdate() {
-    if (!mainBrick || mainBrick->isDone) return Destroy(node());
-    iceBallEffect->SetActive(mainBrick->IsFrozen());
+    if (!mainBrick || mainBrick->isDone) Destroy(node());
 }
 
 }  // namespace sf

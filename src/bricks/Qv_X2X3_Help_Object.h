@@ -8,8 +8,6 @@ namespace sf {
 class Qv_X2X3_Help_Object : public Component {
 public:
     Handle<QvBrick> mainBrick;
-    /// This cell's share of the frozen look.
-    Handle<Node> iceBallEffect;
 
     void OnContact(const Contact& contact) override;
     void OnUpdate() override;

@@ -34,7 +34,7 @@ void Qv_Black_hole::Die() {
 // A brick left in mid-pull could never be hit again.
 void Qv_Black_hole::LetGo() {
     for (const Handle<QvBrick> brick : shootBricks) {
-        if (!brick || !brick->Running() || brick->isDone) continue;
+        if (!brick || brick->isDone) continue;
         brick->boosterReserved = false;
         brick->SetSolid(true);
         brick->SetRaised(false);
@@ -58,6 +58,7 @@ Routine Qv_Black_hole::DestroyTransformFx() {
     FindBricks();
     blackHole->Play("activated");
     collider->SetEnabled(false);
+    SetRaised(true);
     if (!shootBricks.empty()) {
         QvShatterfieldSoundFx::Instance->PlayPortal();
         co_await BlackHoleEffect();

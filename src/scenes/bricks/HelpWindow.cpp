@@ -1,6 +1,5 @@
 #include "scenes/bricks/HelpWindow.h"
 
-#include "playfield/QvMainScript.h"
 #include "scenes/field/FieldSlots.h"
 #include "scenes/kit/Kit.h"
 #include "ui/QvUIMainController.h"
@@ -29,9 +28,6 @@ public:
             dots[i]->colour = i == open_ ? kit::kGold : kit::kLine;
         }
     }
-
-    // The dot on the help button has done its job once the window is open.
-    void OnEnable() override { QvMainScript::Instance->questionRedDot->Hide(); }
 
 private:
     int open_ = 0;

@@ -55,8 +55,10 @@ void AddBarrier(QvBrick& brick, float outward, float distance = kHalf, float len
     side.layer = kWallsLayer;
     side.Add<Collider>().SetBox({length, kBarrierDepth}, {0, kBarrierDepth / 2 - kBarrierLead});
 
-    const Vec2 inset = Pixels(0, 9);
-    AddPicture(side, length > field::kCellSize ? "barrier_long" : "barrier", inset);
+    // A triangle has little room for its number, so its bars are thinner.
+    const Vec2 inset = Pixels(0, brick.isTriangle ? 4 : 9);
+    Node& bar = AddPicture(side, length > field::kCellSize ? "barrier_long" : "barrier", inset);
+    if (brick.isTriangle) bar.SetScale({1, 0.75f});
     auto& barrier = side.Add<QvBrickProtection>();
     barrier.protectedBrick = brick;
     barrier.glow = AddHidden(side, "barrier_glow", inset);
@@ -96,13 +98,13 @@ void AddCoats(QvBrick& brick, std::string_view shape) {
     brick.iceBallEffect = AddHidden(body, fmt::format("frozen_{}", shape));
     brick.poisonImage = AddHidden(body, "poison");
     brick.visibilityEffect = AddHidden(body, fmt::format("switch_{}", shape));
-    brick.bagImage = AddHidden(body, "bag", Pixels(30, -30));
+    brick.bagImage = AddHidden(body, "bag", Pixels(29, -29));
     brick.glow = AddHidden(body, fmt::format("glow_{}", shape));
 }
 
 void BuildHelpObject(Node& root) {
     AddSolidBox(root);
-    root.Add<Qv_X2X3_Help_Object>().iceBallEffect = AddHidden(root, "frozen_square");
+    root.Add<Qv_X2X3_Help_Object>();
 }
 
 }  // namespace
@@ -118,6 +120,8 @@ void BuildSquareBrick(Node& root) {
     brick.colorBlocks = AddColours(body, "square");
     brick.colorBlocksX2 = AddColours(body, "double", doubleAt);
     brick.colorBlocksX3 = AddColours(body, "triple", tripleAt);
+    brick.frozenX2 = AddHidden(body, "frozen_double", doubleAt);
+    brick.frozenX3 = AddHidden(body, "frozen_triple", tripleAt);
     AddCoats(brick, "square");
     brick.glowX2 = AddHidden(body, "glow_double", doubleAt);
     brick.glowX3 = AddHidden(body, "glow_triple", tripleAt);

@@ -39,6 +39,7 @@ Node& AddFlare(Node& parent, Vec2 at = {}, float size = 2) {
 /// What goes over a kind's own pictures.
 void AddCoats(SpecialBrick& brick, Vec2 numberAt, float numberSize = 38) {
     brick.iceBallFx = AddHidden(*brick.body, "frozen_square");
+    brick.iceBallFx->tint.a = 0.7f;
     brick.glow = AddFlare(*brick.body);
     brick.textAmount = AddNumber(*brick.body, numberAt, numberSize);
 }
