@@ -62,6 +62,7 @@ void BuildColourPanel(FieldSlots& field, QvBooster& booster) {
     constexpr Vec2 kSplashAt = Vec2{0, 90} - kPanelAt;
     const Window window = kit::AddWindow(field.hud, "color", {980, 340}, {.title = "Pick a colour", .at = kPanelAt});
     window.root.sortingOrder = kBoosterShadeOrder;
+    kit::AddFill(window.root, kShade, {0, -760}, {kCanvasSize.x, 400}).node().SetSiblingIndex(0);
     kit::AddCloseButton(window).OnClick(booster, &QvBooster::CancelChoice);
     booster.backg = window.root;
     booster.colorBoosterParent = window.panel;

@@ -150,7 +150,9 @@ void BuildSuperAimCountdown(FieldSlots& field) {
     grid.startPosition = root.AddChild("start", kFieldCentre * kPixelsPerUnit);
     grid.endPosition = root.AddChild("end", kEmblemAt);
     grid.superAimParticle = kit::AddParticles(*grid.startPosition, kit::Shockwave(kit::kCyan, 900));
-    grid.superAimAnim = kit::AddIcon(root, "boosters/anim/emblem", kEmblemAt, 16).node();
+    grid.superAimAnim = root.AddChild("emblem", kEmblemAt);
+    // Drawn large and scaled down, so that it stays sharp at the scale at which it flies in.
+    kit::AddIcon(*grid.superAimAnim, BoosterIcon(BoosterKind::SuperAim), {}, 170).node().SetScale(0.1f);
     grid.superAimAnim->Hide();
 
     const auto addSign = [&](const char* text, float x) -> Label& {

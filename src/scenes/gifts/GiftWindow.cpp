@@ -44,8 +44,9 @@ void AddBoxAndContent(const Window& window, QvGiftManager& gifts) {
 
     Node& content = stage.AddChild("content", kContentAt);
     for (const GiftLook& look : kGifts) {
-        // Small, because the content grows to three and a half times its size.
-        Node& picture = kit::Bob(kit::AddIcon(content, look.picture, {}, 80).node(), 2);
+        Node& picture = kit::Bob(kit::AddIcon(content, look.picture, {}, 280).node(), 2);
+        // The content grows to three and a half times its size.
+        picture.SetScale(1 / 3.5f);
         gifts.giftImages.push_back({look.type, picture, look.name, look.description});
     }
 

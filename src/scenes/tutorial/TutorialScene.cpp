@@ -45,6 +45,20 @@ public:
     }
 };
 
+// Keeps a marker over its booster once the strip may scroll again.
+class FollowButton : public Component {
+public:
+    explicit FollowButton(BoosterKind kind) : kind_(kind) {}
+
+    void OnAnimate() override {
+        const float x = BoosterButtonX(kind_, QvTutorialTZ::Instance->boosters->Position().x);
+        node().SetPosition({x - node().Parent()->Position().x, 0});
+    }
+
+private:
+    BoosterKind kind_;
+};
+
 // A hidden node that pops in whenever it is shown.
 Node& AddHint(Node& parent, Vec2 at) {
     Node& hint = parent.AddChild("hint", at);
@@ -58,8 +72,10 @@ Node& AddBoosterHint(Node& parent, const BoosterHint& content) {
     const float x =
         BoosterButtonX(content.kind, early ? QvTutorialTZ::kStripAtFirstBoosters : QvTutorialTZ::kStripAtLastBoosters);
     Node& hint = AddHint(parent, {x, 0});
-    kit::Pulse(kit::AddImage(hint, "ui/outline", {0, 6}, {176, 184}, kit::kGold).node(), 0.05f, 0.9f);
-    kit::Bob(kit::AddImage(hint, "tutorial/pointer", {0, 160}).node(), 12, 0.9f);
+    Node& marker = hint.AddChild("marker");
+    marker.Add<FollowButton>(content.kind);
+    kit::Pulse(kit::AddImage(marker, "ui/outline", {0, 6}, {176, 184}, kit::kGold).node(), 0.05f, 0.9f);
+    kit::Bob(kit::AddImage(marker, "tutorial/pointer", {0, 160}).node(), 12, 0.9f);
 
     Node& bubble = kit::AddImage(hint, "ui/bubble", {std::clamp(x, -90.0f, 90.0f) - x, 345}, {820, 230}).node();
     kit::Sway(kit::AddIcon(bubble, BoosterIcon(content.kind), {-305, 6}, 150).node());
@@ -81,9 +97,9 @@ Node& AddBoosterHint(Node& parent, const BoosterHint& content) {
     return hint;
 }
 
-Node& AddTextHint(Node& parent, std::string text, float y) {
+Node& AddTextHint(Node& parent, std::string text, float y, Vec2 size) {
     Node& hint = AddHint(parent, {0, y});
-    kit::AddBubble(hint, std::move(text), {}, {860, 170});
+    kit::AddBubble(hint, std::move(text), {}, size).style.size = size.y / 4;
     return hint;
 }
 
@@ -116,9 +132,10 @@ void BuildTutorial(FieldSlots& field) {
     for (const BoosterHint& hint : kBoosterHints) tutorial.*hint.panel = AddBoosterHint(overBar, hint);
 
     tutorial.aimAnimation = AddAimingHand(field.hud);
-    tutorial.aimText = AddTextHint(field.hud, "Press and drag to aim.\nLet go to shoot!", field::kBoosterBarY);
+    tutorial.aimText =
+        AddTextHint(field.hud, "Press and drag to aim.\nLet go to shoot!", field::kBoosterBarY, {1050, 216});
     tutorial.returnBallCloud =
-        AddTextHint(field.hud, "The balls come back by themselves.\nIn a hurry? Tap the button below.", -380);
+        AddTextHint(field.hud, "The balls come back by themselves.\nIn a hurry? Tap Recall.", -380, {860, 170});
 }
 
 }  // namespace sf
