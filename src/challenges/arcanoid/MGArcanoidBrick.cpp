@@ -18,7 +18,7 @@ void MGArcanoidBrick::OnStart() {
 }
 
 void MGArcanoidBrick::OnContact(const Contact& contact) {
-    if (contact.other.node().tag == kBallTag) GetHit();
+    if (IsBall(contact.other.node())) GetHit();
 }
 
 void MGArcanoidBrick::GetHit() {

@@ -8,8 +8,15 @@
 
 namespace sf {
 
+void MGArcanoidPlatform::OnPhysicsStep() {
+    if (PaddleLandedOn(*ball, node())) Bounce();
+}
+
 void MGArcanoidPlatform::OnContact(const Contact& contact) {
-    if (contact.other.node().tag != kBallTag) return;
+    if (IsBall(contact.other.node())) Bounce();
+}
+
+void MGArcanoidPlatform::Bounce() {
     if (!isGlowing) StartRoutine(Glow());
     QvShatterfieldSoundFx::Play(&QvShatterfieldSoundFx::pong);
     ball->velocity = bounceVector.Normalized() * static_cast<float>(MinigameController::Instance->arcanoid_ballSpeed);
@@ -26,7 +33,7 @@ Routine MGArcanoidPlatform::Glow() {
 
 void MGArcanoidBottomCatch::OnContact(const Contact& contact) {
     Node& ball = contact.other.node();
-    if (ball.tag != kBallTag) return;
+    if (!IsBall(ball)) return;
     Log("ball fell down");
     ball.Hide();
     _gameOver();

@@ -16,9 +16,11 @@ public:
     float glowDuration = 0;
     bool isGlowing = false;
 
+    void OnPhysicsStep() override;
     void OnContact(const Contact& contact) override;
 
 private:
+    void Bounce();
     Routine Glow();
 };
 

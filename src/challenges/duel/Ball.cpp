@@ -41,6 +41,11 @@ void Ball::ResetBall() {
     rbBall->velocity = {};
 }
 
+void Ball::OnPhysicsStep() {
+    if (PaddleLandedOn(*rbBall, *brick1Collision)) LeavePaddle(*brick1Collision, 1);
+    if (PaddleLandedOn(*rbBall, *brick2Collision)) LeavePaddle(*brick2Collision, -1);
+}
+
 void Ball::OnContact(const Contact& contact) {
     const Handle<Node> other = contact.other.node();
     if (other == brick1Collision) LeavePaddle(*other, 1);

@@ -42,6 +42,7 @@ public:
 
     void OnCreate() override { instance = *this; }
     void OnStart() override;
+    void OnPhysicsStep() override;
     void OnContact(const Contact& contact) override;
     void OnTrigger(Collider& other) override;
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kPaddleY = -6.6f;
 constexpr Vec2 kPaddleSize{3.2f, 0.6f};
-constexpr float kBallRadius = 0.26f;
+constexpr float kBallRadius = 0.24f;
 constexpr Vec2 kBallOnPaddle{0, kPaddleSize.y / 2 + kBallRadius + 0.02f};
 /// Degrees from straight up at which the paddle's parts send the ball, left to right. None is 0, which would let the
 /// ball go up and down on the spot.

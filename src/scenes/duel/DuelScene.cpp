@@ -21,7 +21,8 @@ constexpr float kHalfWidth = 5.57f;
 constexpr float kGoalLineY = 9.2f;
 constexpr Vec2 kCourtInside{2 * kHalfWidth, 19.7f};
 constexpr float kPaddleY = 7.8f;
-constexpr Vec2 kPaddleSize{2.8f, 0.6f};
+/// Just too short to meet a serve without moving.
+constexpr Vec2 kPaddleSize{2.26f, 0.6f};
 constexpr float kBallRadius = 0.38f;
 constexpr float kBarY = 11.25f;
 constexpr int kRounds = 6;
@@ -67,7 +68,7 @@ Side AddSide(Node& court, Node& pitch, float way, Colour colour) {
     Node& paddle = pitch.AddChild(name + " paddle", {0, way * kPaddleY}, kPaddleSize);
     paddle.Add<Brick>();
     paddle.Add<Collider>().SetBox(kPaddleSize);
-    Image& glow = kit::AddImage(paddle, "fx/glow", {}, {5.6f, 2.6f}, kit::Light(colour));
+    Image& glow = kit::AddImage(paddle, "fx/glow", {}, {4.8f, 2.4f}, kit::Light(colour));
     glow.fit = Image::Fit::Stretch;
     glow.node().Hide();
     kit::AddImage(paddle, "duel/paddle_" + name);

@@ -36,8 +36,9 @@ void BuildFlyer(MenuSlots& menu) {
     flyer.countdown = away.node;
     flyer.countdownText = away.caption;
     // It keeps to the air around its own slot, where it covers no level.
-    for (const Vec2 offset : {Vec2{0, 10}, {-45, -8}, {-15, -26}, {12, -12}}) {
-        flyer.stops.push_back(away.node.Position() + offset);
+    constexpr Vec2 kOrbit{20, 26};
+    for (float degrees = 0; degrees < 360; degrees += 30) {
+        flyer.stops.push_back(away.node.Position() + Vec2::FromAngle(degrees) * kOrbit - Vec2{0, 14});
     }
 
     kit::SlabButton& ufo = kit::AddBareButton(flyer.node(), "map.coins", flyer.stops[0], {160, 160});

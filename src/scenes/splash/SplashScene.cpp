@@ -9,6 +9,14 @@ namespace {
 constexpr Vec2 kLogoAt{0, 200};
 constexpr Vec2 kBarSize{720, 48};
 
+/// Shows its node's horizontal scale as a bar's fill; scaling the bar itself would squash its round ends.
+class FillFromScale : public Component {
+public:
+    Handle<Image> fill;
+
+    void OnAnimate() override { fill->fillAmount = node().Scale().x; }
+};
+
 void BuildLoadingScreen(Node& canvas, QvSplash& splash) {
     Node& screen = kit::AddBlocker(canvas);
     screen.Hide();
@@ -18,12 +26,10 @@ void BuildLoadingScreen(Node& canvas, QvSplash& splash) {
     kit::Bob(kit::AddImage(screen, "flyer/saucer", {330, -260}).node(), 14).SetRotation(-12);
     kit::AddImage(screen, "ui/logo", kLogoAt);
 
-    Node& fill = kit::AddProgressBar(screen, {0, -560}, kBarSize).fill.node();
-    fill.Get<Image>()->fillAmount = 1;
-    fill.pivot = {0, 0.5f};
-    fill.SetPosition({-fill.size.x / 2, 0});
+    Node& progress = screen.AddChild("progress");
+    progress.Add<FillFromScale>().fill = kit::AddProgressBar(screen, {0, -560}, kBarSize).fill;
     splash.loadingScreen = screen;
-    splash.loadingBarHolder = fill;
+    splash.loadingBarHolder = progress;
     splash.loadingText = kit::AddLabel(screen, "", {.at = {0, -640}});
 }
 

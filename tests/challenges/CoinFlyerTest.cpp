@@ -1,0 +1,85 @@
+#include "challenges/flyer/QvCoinUFOMove.h"
+#include "challenges/flyer/QvGetCoinShowcase.h"
+#include "platform/storage/Prefs.h"
+#include "profile/QvGameResources.h"
+#include "support/PlayerTest.h"
+#include "ui/QvUIMainController.h"
+#include "ui/SceneIndex.h"
+
+namespace sf {
+namespace {
+
+class CoinFlyerTest : public PlayerTest {
+protected:
+    static int Coins() { return QvGameResources::Instance->Coins(); }
+    void ReopenMap() {
+        game().Click("tab.duel");
+        game().Click("tab.levels");
+    }
+};
+
+TEST_F(CoinFlyerTest, ItCruisesFromItsUnlockLevelOn) {
+    player.LevelReached = 28;
+    LaunchToMenu();
+    EXPECT_FALSE(game().CanTap("map.coins") || game().CanTap("map.coinsaway"));
+
+    QvGameResources::Instance->SetLevelReached(29);
+    ReopenMap();
+    const Vec2 first = game().FindControl("map.coins").value().rect.Centre();
+    game().Wait(0.5);
+    EXPECT_NE(game().FindControl("map.coins").value().rect.Centre(), first);
+    game().Click("map.coins");
+    EXPECT_TRUE(game().WaitUntil([] { return Scenes::ActiveIndex() == SceneIndex::kCoins; }));
+}
+
+TEST_F(CoinFlyerTest, ACountdownStandsInForItForADay) {
+    player.LevelReached = 29;
+    LaunchToMenu();
+    Prefs::SetDate("coinLastPlayed", DateTime::Now().AddDays(-1).AddSeconds(9));
+    ReopenMap();
+    EXPECT_FALSE(game().CanTap("map.coins"));
+    EXPECT_TRUE(game().Shows("00m0"));
+    game().Wait(10);
+    EXPECT_TRUE(game().CanTap("map.coins"));
+    EXPECT_FALSE(game().CanTap("map.coinsaway"));
+}
+
+TEST(CoinFlyerCountdown, CountsInHoursForUpToTwoDays) {
+    for (const auto& [seconds, text] : {std::pair{249.0, "04m09s"},
+                                        {3599.0, "59m59s"},
+                                        {119.7, "02m00s"},
+                                        {30 * 3600.0, "30h00m00s"},
+                                        {51 * 3600.0, "02d03h00m00s"}}) {
+        EXPECT_EQ(QvCoinUFOMove::CountdownText(TimeSpan::FromSeconds(seconds)), text);
+    }
+}
+
+TEST_F(CoinFlyerTest, TheShowcasePaysOnceWhenTheFirstCoinArrives) {
+    LaunchToMenu();
+    QvGetCoinShowcase::KeepPending(25);
+    QvGetCoinShowcase::ShowPending();
+    game().Wait(3.1);
+    QvGetCoinShowcase::ShowPending();
+    EXPECT_TRUE(game().Shows("25"));
+    EXPECT_EQ(Coins(), player.Hearts);
+    game().Wait(0.2);
+    EXPECT_EQ(Coins(), player.Hearts + 25);
+    game().Wait(0.7);
+    EXPECT_FALSE(QvGetCoinShowcase::Instance->coinShowcaseRunning);
+    EXPECT_TRUE(game().CanTap("tab.levels"));
+    EXPECT_EQ(Saved().Hearts, player.Hearts + 25);
+}
+
+TEST_F(CoinFlyerTest, CoinsOwedAtAQuitArePaidInTheNextRunOnly) {
+    LaunchToMenu();
+    QvGetCoinShowcase::KeepPending(25);
+    for (int run = 0; run < 2; ++run) {
+        Relaunch();
+        ReachMenu();
+        game().Wait(4);
+        EXPECT_EQ(Coins(), player.Hearts + 25);
+    }
+}
+
+}  // namespace
+}  // namespace sf
