@@ -3,6 +3,7 @@
 /// The sorting orders of the interface, back to front. The world and the play field's own display lie below them all.
 namespace sf::CanvasOrder {
 
+constexpr int kMenuSky = 99;
 constexpr int kMenuScreen = 100;
 constexpr int kDimLayer = 200;
 constexpr int kFieldWindows = 300;

@@ -64,11 +64,10 @@ void QvLifeManager::LoseLife() {
     if (player.Lives() > 0) {
         player.SetLives(player.Lives() - 1);
         const int missing = maxLives - player.Lives();
-        if (missing == 1) {
-            StartRefill();
-        } else if (missing > 1) {
+        if (missing > 1 && QvCountdownHelper::instance->livesCountdownCrt) {
             SetFullTime(maxLifeTimeDate + Period());
-            CountDownTo(nextLifeTimeDate);
+        } else if (missing > 0) {
+            StartRefill();
         }
     }
     XmlSaver::Save();

@@ -53,6 +53,7 @@ Vec2 PlaceOf(int level) {
 
 void AddGlow(Node& button) {
     Node& glow = button.AddChild("glow");
+    kit::AddGlow(glow, kit::kCyan.WithAlpha(0.7f), {}, 380).node().sortingOrder = CanvasOrder::kMenuSky;
     auto& pulse = glow.Add<QvLevelPulsFx>();
     pulse.glow1Image = kit::AddImage(glow, "map/ring", {0, -4}, {170, 170});
     pulse.glow2Image = kit::AddImage(glow, "map/ring", {0, -4}, {170, 170});

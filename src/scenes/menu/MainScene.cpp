@@ -45,7 +45,7 @@ void BuildMainScene(Node& /*root*/) {
 }
 
 void BuildSkinChangeScene(Node& root) {
-    root.AddCanvas("Sky", CanvasOrder::kMenuScreen - 1).Add<Image>("ui/sky");
+    root.AddCanvas("Sky", CanvasOrder::kMenuSky).Add<Image>("ui/sky");
 }
 
 }  // namespace sf

@@ -107,7 +107,7 @@ void BuildLoadingCover(Ui& ui) {
 
 MenuSlots BuildMenuScreen(QvUIMainController& ui, Node& services) {
     Node& screen = AddHiddenSheet(ui, "MenuScreen", CanvasOrder::kMenuScreen);
-    kit::AddSky(screen);
+    kit::AddSky(screen).sortingOrder = CanvasOrder::kMenuSky;
     Node& content = screen.AddChild("content", {}, kCanvasSize);
     ui.levelWindow = content;
     for (const TabLook& tab : kTabs) {

@@ -31,8 +31,8 @@ struct MenuSlots {
     Node& overlays;
 };
 
-/// The round buttons above the map, from left to right.
-enum class MapSlot { Quests, Piggy, LuckyTime, Stickers, Coins, Ranks };
+/// The round buttons above the map, from left to right; those that come and go are in the middle.
+enum class MapSlot { Quests, Stickers, Piggy, LuckyTime, Coins, Ranks };
 
 struct MapButton {
     Node& node;

@@ -146,6 +146,8 @@ void BuildMessageBox(MenuSlots& menu) {
     Node& canvas = ui.node().AddCanvas("MessageBox", CanvasOrder::kMessageBox);
     const Window window = kit::AddWindow(canvas, "message", {800, 640}, {.title = "Notice", .colour = Colour::Blue});
     ui.shopPopUpMenu = window.panel;
+    // It has no dim layer, so a shadow lifts it off the window beneath.
+    kit::AddImage(window, "menu/shadow").node().sortingOrder = CanvasOrder::kMessageBox - 1;
     ui.shopPopUpText = kit::AddParagraph(window, "", {0, 60}, {680, 300}, 50);
     ui.purchaseSucceedMenu = AddNotice(window, "menu/success", "Purchase complete!");
     ui.purchaseFailMenu = AddNotice(window, "menu/empty_purse", "Not enough coins");

@@ -2,8 +2,19 @@
 #include "playfield/QvGrid.h"
 #include "services/adverts/QV_AdMob_Manager.h"
 #include "ui/QvUIMainController.h"
+#include "ui/card/QvProfile.h"
 
 namespace sf {
+namespace {
+
+/// False when it was not open.
+bool CloseSubWindow(Handle<Node> sheet) {
+    if (!sheet->Active()) return false;
+    sheet->Hide();
+    return true;
+}
+
+}  // namespace
 
 void QvUIMainController::TurnOffCurrentMenu() {
     if (saveOpen || CanNotToggle() || shortLoading->Active() || QV_AdMob_Manager::IsAdOnScreen()) return;
@@ -12,6 +23,7 @@ void QvUIMainController::TurnOffCurrentMenu() {
     if (shopPopUpOpen) return CloseMessageBox();
     if (welcomeBackOpen) return ToggleWelcomeBack();
     if (luckyTimeOpen) return ToggleLuckyTime();
+    if (profileOpen && CloseSubWindow(QvProfile::Instance->submenuPopup)) return;
     if (profileOpen) return ProfileToggle();
     if (leaderboardOpen) return LeaderboardToggle();
     if (rewardsOpen) return MainToRewardToggle();
@@ -33,6 +45,7 @@ void QvUIMainController::TurnOffCurrentMenu() {
     if (shopOpen) return MainToShopToggle();
     if (alienInvasionWindowOpen) return ToggleAlienInvasionWindow();
     if (alienInvasionLevelOpen) return ToggleAlienInvasionLevel();
+    if (levelSetterOpen && CloseSubWindow(levelSetterPropPreview)) return;
     if (levelSetterOpen) return CloseLevelSetter();
     // These two hold something for the player, and wait for an answer.
     if (propGetterOpen || giftOpen) return;

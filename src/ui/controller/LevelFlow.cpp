@@ -133,6 +133,7 @@ Routine QvUIMainController::ResetField() {
     mainOpen = false;
     canChangeBall = true;
     testLevelsOpen = true;
+    shots.overlayCanvas->Hide();
     shots.returnButton->Hide();
     shots.isShooting = false;
     grid.settingsOpen = false;
