@@ -155,7 +155,7 @@ public:
     void ReplayLevel();
     void Restart();
     void RestartFromSettings();
-    /// Clears the field and the balls in flight, and stops whatever the turn was doing.
+    /// Clears the field and the balls in flight, stops whatever the turn was doing and hides the level's interface.
     void DeleteAllObjectsBricks();
     /// Clears the cells and the held rows only.
     void DeleteAllObjectsOnScene();
@@ -235,7 +235,6 @@ private:
     void PrepareLevel();
     void StopTurn();
     void CloseEndWindows();
-    void LeaveField();
     bool WindowsRefused() const;
     bool PauseRefused() const;
     void HoldGame();

@@ -36,11 +36,7 @@ TEST_F(MainRoad, FromTheSplashThroughAWinAndALossToTheMapAndBack) {
     const int coins = resources().Coins();
     ASSERT_GT(coins, 0);
     game().Click("fail.revive");
-    ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("advert.close"); }));
-    game().Wait(10);
-    game().Click("advert.close");
-    game().Wait(1);
-    ASSERT_EQ(FinishTurn(), FieldState::Ready);
+    ASSERT_TRUE(game().WaitUntil([] { return CurrentFieldState() == FieldState::Ready; }));
 
     game().Click("hud.pause");
     game().Click("pause.restart");

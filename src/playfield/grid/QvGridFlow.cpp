@@ -64,7 +64,6 @@ void QvGrid::PrepareLevel() {
     boosterScript->CheckBoosterAvailability();
 
     main.levelNum->text = LevelName();
-    main.levelNum->node().Show();
     main.coinAmountCorner->SetNumber(QvGameResources::Instance->Coins());
     main.textCanvas->Hide();
     main.questionRedDot->Hide();
@@ -131,6 +130,8 @@ void QvGrid::DeleteAllObjectsBricks() {
     gameplayActive = false;
     StopTurn();
     DeleteAllObjectsOnScene();
+    mainScript->textCanvas->Hide();
+    mainScript->overlayCanvas->Hide();
 }
 
 void QvGrid::DeleteAllObjectsOnScene() {
@@ -138,20 +139,14 @@ void QvGrid::DeleteAllObjectsOnScene() {
     boosterScript->ClearHeldRows();
 }
 
-void QvGrid::LeaveField() {
-    DeleteAllObjectsBricks();
-    mainScript->levelNum->node().Hide();
-    mainScript->overlayCanvas->Hide();
-}
-
 void QvGrid::GoToLevelMenu() {
     CloseEndWindows();
-    LeaveField();
+    DeleteAllObjectsBricks();
     QvUIMainController::Instance->ShowMenu(QvUIMainController::Instance->levelWindow);
 }
 
 void QvGrid::GoToMainMenu() {
-    LeaveField();
+    DeleteAllObjectsBricks();
     settingsOpen = false;
     QvUIMainController::Instance->HideMenu(QvUIMainController::Instance->gSettingsMenu);
     Time::SetScale(1);
