@@ -5,6 +5,7 @@
 #include "challenges/duel/ScoreManager.h"
 #include "challenges/duel/UISettings.h"
 #include "platform/storage/Prefs.h"
+#include "playfield/FieldTest.h"
 #include "profile/QvGameResources.h"
 #include "support/PlayerTest.h"
 #include "ui/QvUIMainController.h"
@@ -216,6 +217,26 @@ TEST_F(DuelTest, WithNoModeChosenItIsAgainstTheComputerAndExtraTapsDoNoHarm) {
     EXPECT_TRUE(Serves());
     EXPECT_EQ(Ball::instance->moveSpeed, 15.5f);
     EXPECT_FALSE(game().CanTap("duel.tutorial"));
+}
+
+using DuelAfterLevel = FieldTest;
+
+TEST_F(DuelAfterLevel, ItServesAndLeadsBackToThePlainMap) {
+    StartLevel("balls 1\nfield\n. . . . 1 . . . .");
+    PlayTurn(0);
+    game().Click("win.duel");
+    game().Click("duel.tutorial");
+    game().Click("duel.tutorial");
+    EXPECT_TRUE(game().WaitUntil([] { return Ball::instance->rbBall->velocity != Vec2{}; }, 5));
+    game().Click("duel.pause");
+    game().Click("duelpause.home");
+    game().Wait(1);
+
+    game().Back();
+    game().Wait(1);
+    EXPECT_TRUE(game().CanTap("map.level2"));
+    EXPECT_TRUE(QvUIMainController::Instance->canChangeBall);
+    EXPECT_FALSE(QvUIMainController::Instance->gamePlayRunning);
 }
 
 TEST_F(DuelTest, ArenasFollowTheDuelPoints) {

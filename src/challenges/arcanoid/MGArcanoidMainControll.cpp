@@ -18,7 +18,7 @@ constexpr int kCoinsPerPickup = 3;
 }  // namespace
 
 void MGArcanoidMainControll::OnStart() {
-    ShowScore();
+    scoreText->SetNumber(_score);
     highScore->text = fmt::format("{}", Prefs::GetFloat("arcanoidScore"));
     levelText->text = fmt::format("Level:{}", MinigameLevelLoad::instance->activeLevel + 1);
 
@@ -29,7 +29,8 @@ void MGArcanoidMainControll::OnStart() {
 }
 
 void MGArcanoidMainControll::BrickDestroyed() {
-    AddPoint();
+    CountPoint();
+    scoreText->SetNumber(_score);
     if (--bricksAmount > 0) return;
     MinigameLevelLoad::instance->LevelCompleted();
     GameOver();

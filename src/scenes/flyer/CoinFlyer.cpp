@@ -28,6 +28,9 @@ void BuildFlyer(MenuSlots& menu) {
     const Data tuning = Data::Load("tuning/coin_flyer");
     const MapButton away = AddMapButton(menu, MapSlot::Coins, "map.coinsaway", "icons/ufo", "");
     away.node.Hide();
+    // Hours, minutes and seconds need more room than the other captions.
+    away.caption.node().size.x = 178;
+    away.caption.node().Parent()->size.x = 186;
     away.button.OnClick(menu.ui, &QvUIMainController::UfoPopUpToggle);
 
     auto& flyer = menu.mapOverlay.AddChild("CoinFlyer").Add<QvCoinUFOMove>();

@@ -10,6 +10,7 @@
 #include "scenes/profile/ProfileObjects.h"
 #include "scenes/progression/Progression.h"
 #include "scenes/sound/SoundObjects.h"
+#include "ui/effects/QvScreenEffects.h"
 
 namespace sf {
 
@@ -23,6 +24,7 @@ void BuildMainScene(Node& /*root*/) {
     BuildProfileObjects(services);
 
     // The menu's own windows
+    menu.overlays.Add<QvScreenEffects>();
     BuildMessageBox(menu);
     BuildSettingsWindow(menu, switches);
     BuildLives(menu);
