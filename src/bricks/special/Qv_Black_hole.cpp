@@ -2,7 +2,6 @@
 
 #include "bricks/QvBrick.h"
 #include "platform/Engine.h"
-#include "ui/sound/QvShatterfieldSoundFx.h"
 
 namespace sf {
 
@@ -60,7 +59,7 @@ Routine Qv_Black_hole::DestroyTransformFx() {
     collider->SetEnabled(false);
     SetRaised(true);
     if (!shootBricks.empty()) {
-        QvShatterfieldSoundFx::Instance->PlayPortal();
+        PlayEffectSound();
         co_await BlackHoleEffect();
         WipeOut(shootBricks, {});
     }

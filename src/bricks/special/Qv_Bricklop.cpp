@@ -1,7 +1,6 @@
 #include "bricks/special/Qv_Bricklop.h"
 
 #include "platform/Engine.h"
-#include "ui/sound/QvShatterfieldSoundFx.h"
 
 namespace sf {
 
@@ -28,7 +27,7 @@ Routine Qv_Bricklop::BrickloEffect() {
     SetRaised(true);
     bricklop->Play("bricklop_on");
     co_await Seconds(kWindUpSeconds);
-    QvShatterfieldSoundFx::Instance->PlayLaser();
+    PlayEffectSound();
     CheckForSurvivors();
     co_await Seconds(kBeamSeconds);
     co_await Shrink(body);

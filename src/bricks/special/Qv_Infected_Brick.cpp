@@ -55,6 +55,7 @@ Routine Qv_Infected_Brick::Multiplication(Cell target) {
     const float way = Vec2{target.column - gridY, gridX - target.row}.Angle();
     infectonParticle->node().SetWorldRotation(way);
     infectonParticle->Play();
+    PlayEffectSound();
     co_await Seconds(kSpreadSeconds);
 
     const Handle<QvBrick> brick = target.First<QvBrick>();

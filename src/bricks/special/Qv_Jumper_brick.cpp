@@ -82,6 +82,7 @@ Routine Qv_Jumper_brick::Leap() {
     targetMark->SetWorldPosition(jumpDestinationPosition);
     co_await Seconds(kCrouchSeconds);
 
+    PlayEffectSound();
     const Vec2 start = node().WorldPosition();
     bool dusted = false;
     co_await Tween(kLeapSeconds, Clock::Real, [&](float t) {

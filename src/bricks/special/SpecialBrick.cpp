@@ -100,6 +100,10 @@ void SpecialBrick::ReleaseTurn() {
     counter = std::max(counter - 1, 0);
 }
 
+void SpecialBrick::PlayEffectSound() const {
+    QvShatterfieldSoundFx::Instance->PlaySound(effectSound);
+}
+
 void SpecialBrick::Finish() {
     if (Quests::Instance) Quests::Instance->UpdateDailyQuests(Quests::DailyType::PropsBricksBreak);
     Destroy(node());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bricks/Breakable.h"
+#include "platform/audio/AudioClip.h"
 
 namespace sf {
 
@@ -33,6 +34,8 @@ public:
     Handle<QvHitCatcher> thisCatcher;
     /// Played at every hit that counts.
     std::vector<Handle<ParticleEffect>> hitParticle;
+    /// For the kinds whose effect has no clip in the sound player.
+    AudioClip effectSound;
 
     void GetHit() { TakeHits(1); }
     void GetDoubleHit() { TakeHits(rules_.doubleHit); }
@@ -57,6 +60,7 @@ protected:
     /// Keeps the turn from ending, at the longest for as long as the brick is on the field.
     void HoldTurn();
     void ReleaseTurn();
+    void PlayEffectSound() const;
     /// Reports to the daily quests and removes the brick.
     void Finish();
     /// Destroys the numbered bricks, then finishes off the special ones, whose own effects start at once.

@@ -112,6 +112,7 @@ void BuildBomb(Node& root) {
 
 void BuildJumper(Node& root) {
     auto& jumper = AddSpecial<Qv_Jumper_brick>(root);
+    jumper.effectSound = "bricks/jumper_leap";
     jumper.targetMark = kit::Spin(AddHidden(root, "target"), 120);
     jumper.targetMark->SetSiblingIndex(0);
 
@@ -127,6 +128,7 @@ void BuildJumper(Node& root) {
 
 void BuildBricklop(Node& root) {
     auto& bricklop = AddSpecial<Qv_Bricklop>(root);
+    bricklop.effectSound = "bricks/bricklop_beam";
     bricklop.bricklop = AddRig(*bricklop.body, "bricklop");
     bricklop.figure = bricklop.bricklop->node();
     Node& head = AddPicture(*bricklop.figure, "bricklop_body");
@@ -166,6 +168,7 @@ void BuildFirework(Node& root) {
 
 void BuildBlackHole(Node& root) {
     auto& hole = AddSpecial<Qv_Black_hole>(root);
+    hole.effectSound = "bricks/black_hole";
     hole.blackHole = AddRig(*hole.body, "black_hole");
     Node& rig = hole.blackHole->node();
     AddPicture(rig, "slab_night");
@@ -229,6 +232,7 @@ void BuildGasBrick(Node& root) {
 
 void BuildInfection(Node& root) {
     auto& overlay = root.Add<Qv_Infected_Brick>();
+    overlay.effectSound = "bricks/infection";
     Node& body = AddBody(overlay);
     overlay.infectionBrick = AddRig(body, "infection");
     kit::AddPart(overlay.infectionBrick->node(), "goo", "bricks/infection_square");
