@@ -82,6 +82,8 @@ Routine QvGrid::GameWon() {
     panel.ActivateStar();
     for (int frame = 0; frame < kFramesForStarAward; ++frame) co_await NextFrame();
 
+    // An award that these stars have earned is paid now, or quitting from the win window would lose it.
+    if (!regular) QvEventManager::Instance->UpdateEventStats(false);
     if (ui.notFirstLoad) resources.SetUpScene();
     QvLevelTest::Instance->SetStarsOnLevelsPreview();
     ui.doubleCoinsWinButton->interactable = true;

@@ -195,7 +195,9 @@ Routine QvEventManager::GrowNotice(Handle<Node> notice) {
 Routine QvEventManager::ShowGift(Handle<Node> giftWindow) {
     QvUIMainController& ui = *QvUIMainController::Instance;
     // The last star may have come on the way into another level, or among the menu's pop-ups.
-    const auto menuBusy = [&ui] { return ui.gamePlayRunning || ui.CanNotToggle() || ui.mainMenuPopupsRunning; };
+    const auto menuBusy = [&ui] {
+        return !ui.Running() || ui.gamePlayRunning || ui.CanNotToggle() || ui.mainMenuPopupsRunning;
+    };
     co_await NextFrame();
     co_await While(menuBusy);
     giftWindow->Show();

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/storage/Prefs.h"
+#include "playfield/QvGameManager.h"
 #include "playfield/QvGrid.h"
 #include "playfield/props/QvLevelSetter.h"
 #include "profile/QvGameResources.h"
@@ -87,6 +88,17 @@ bool IsFree(const Quests::Daily& slot) {
     return !slot.active && !slot.Claimable();
 }
 
+// Near the end of the map a quest for new levels could never be finished, and would hold its place for good.
+bool CanBeFinished(const Quests::Daily& slot) {
+    const bool needsNewLevels =
+        IsRecounted(slot.type) || slot.type == DailyType::Gifts || slot.type == DailyType::Videos;
+    return !needsNewLevels || LevelReached() + slot.reach < QvGameManager::Instance->regularLevelsAmount;
+}
+
+bool CanBeDrawn(const Quests::Daily& slot) {
+    return IsFree(slot) && CanBeFinished(slot);
+}
+
 void PostponeNextDraw() {
     Prefs::SetDate(kNextDrawKey, DateTime::Now().AddMinutes(kMinutesBetweenDraws));
 }
@@ -96,10 +108,8 @@ void PostponeNextDraw() {
 void Quests::RestoreFromProfile() {
     RestoreDaily();
     RestoreAchievements();
-    if (Prefs::HasKey(kNextDrawKey) &&
-        std::ranges::any_of(daily, [](const Daily& slot) { return !!slot.randomReward; })) {
-        return;
-    }
+    const bool everDrawn = std::ranges::any_of(daily, [](const Daily& slot) { return slot.randomReward != nullptr; });
+    if (everDrawn && Prefs::HasKey(kNextDrawKey)) return;
     PostponeNextDraw();
     InitializeDailyQuestsFirstTime();
 }
@@ -131,7 +141,7 @@ void Quests::RestoreAchievements() {
 // A profile that comes from another device keeps the quests that it has.
 void Quests::InitializeDailyQuestsFirstTime() {
     for (const int index : kFirstSlots) {
-        if (IsFree(daily.at(index)) && ActiveCount() < kMostInProgress) BeginQuest(index);
+        if (CanBeDrawn(daily.at(index)) && ActiveCount() < kMostInProgress) BeginQuest(index);
     }
     SendToXmlLoader();
 }
@@ -159,7 +169,7 @@ void Quests::DrawQuestIfDue() {
 void Quests::GenerateNewDailyQuest() {
     std::vector<int> freeSlots;
     for (int i = 0; i < std::ssize(daily); ++i) {
-        if (IsFree(daily[i])) freeSlots.push_back(i);
+        if (CanBeDrawn(daily[i])) freeSlots.push_back(i);
     }
     if (freeSlots.empty() || ActiveCount() >= kMostInProgress) return;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/Log.h"
 #include "progression/shop/QvBallChanger.h"
 #include "progression/shop/QvShopPurchase.h"
 #include "progression/shop/QvShopSkinSetter.h"
@@ -20,9 +21,11 @@ void QvBallChooser::OnCreate() {
 }
 
 void QvBallChooser::SetSkinFromIndex(int position) {
+    Log("3.5 debag ");
     setOnLoad = true;
     const bool listed = position >= 0 && position < std::ssize(kListOrder);
     ResetSceenChangeBall(listed ? kListOrder[position] : BallSkins::main);
+    Log("3.6 debag ");
 }
 
 void QvBallChooser::ResetSceenChangeBall(BallSkins skin) {

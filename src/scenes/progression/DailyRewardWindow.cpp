@@ -75,11 +75,14 @@ void BuildDailyRewards(MenuSlots& menu) {
     constexpr float kButtonY = -555;
     kit::SlabButton& collect = kit::AddButton(window, "collect", {.text = "COLLECT", .at = {180, kButtonY}});
     collect.OnClick(calendar, &DailyRewardsManager::ClaimRewardPublic);
+    // It stays legible while it counts down.
+    collect.greysOut = false;
     calendar.collectBtnText = collect.label;
     Node& nextIn =
         kit::AddLabel(window, "Next reward in", {.at = {180, -450}, .size = 36, .colour = kit::kMuted}).node();
     WhileShown(window.panel, [&] {
         collect.interactable = calendar.rewardReady;
+        collect.slab->sprite = kit::SlabSprite(calendar.rewardReady ? Colour::Green : Colour::Night);
         nextIn.SetActive(!calendar.rewardReady);
     });
 

@@ -172,14 +172,14 @@ void AddLevelButton(const Window& window, int number, Vec2 at) {
 void BuildLevelPanel(MenuSlots& menu) {
     constexpr Vec2 kPath[kLevelCount] = {{-290, -520}, {0, -520},   {290, -520}, {290, -280}, {0, -280},
                                          {-290, -280}, {-290, -40}, {0, -40},    {290, -40},  {290, 200}};
-    const Window window = kit::AddWindow(menu.windows, "event", {960, 1400},
-                                         {.title = kTitle, .at = {0, -40}, .colour = Colour::Green, .shade = true});
+    const Window window = kit::AddWindow(menu.windows, "event", {1010, 1420},
+                                         {.title = kTitle, .at = {0, -14}, .colour = Colour::Green, .shade = true});
     // It stays open beneath other windows, such as that of the lives.
     window.root.sortingOrder = CanvasOrder::kDimLayer - 1;
     menu.ui.alienInvasionLevel = window.panel;
     kit::AddCloseButton(window).OnClick(menu.ui, &QvUIMainController::ToggleAlienInvasionLevel);
 
-    kit::AddWell(window, {0, -10}, {880, 1270});
+    kit::AddWell(window, {0, -10}, {920, 1280});
     Node& ship = kit::Bob(window.panel.AddChild("ship", {-150, 490}), 10, 3);
     kit::AddImage(ship, "event/beam", {0, -205});
     kit::AddImage(ship, "event/mothership");
@@ -198,7 +198,7 @@ void BuildLevelPanel(MenuSlots& menu) {
 }
 
 Node& BuildUnlockNotice(Node& overlays) {
-    Node& notice = overlays.AddChild("eventUnlocked", {0, 790});
+    Node& notice = overlays.AddChild("eventUnlocked", {0, 868});
     notice.Hide();
     Node& slab = kit::AddSlab(notice, Colour::Green, {}, {860, 150});
     kit::AddIcon(slab, "icons/alien", {-340, 10}, 130);

@@ -10,6 +10,11 @@ constexpr Vec2 kBoxSize{380, 340};
 constexpr Vec2 kPlaces[] = {{-230, 315}, {230, 315}, {230, -85}, {-230, -85}, {-230, -485}, {230, -485}};
 
 void AddHolders(Node& panel, QvLuckyTime& lucky, int boxCount) {
+    // The places that the shrinking chain leaves empty.
+    for (int i = 0; i < boxCount; ++i) {
+        Node& socket = kit::AddWell(panel, kPlaces[i], kBoxSize - Vec2{16, 16});
+        kit::AddIcon(socket, "lucky/clover", {}, 170).colour = kit::kWhite.WithAlpha(0.12f);
+    }
     for (int i = 0; i < boxCount; ++i) {
         Node& holder = panel.AddChild("holder", kPlaces[i]);
         lucky.buttonPositions.emplace_back(holder);

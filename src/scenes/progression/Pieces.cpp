@@ -86,7 +86,8 @@ std::vector<Handle<kit::SlabButton>> AddPageButtons(Node& parent, float y, float
 }
 
 void AddAlert(Node& parent, Vec2 at, std::function<bool()> due) {
-    Node& mark = kit::Pulse(kit::AddBadge(parent, "!", at, Colour::Red, 54).node, 0.1f);
+    Node& mark = kit::Pulse(kit::AddBadge(parent, "", at, Colour::Red, 56).node, 0.1f);
+    kit::AddLabel(mark, "!", {.size = 46});
     WhileShown(parent, [&mark, due = std::move(due)] { mark.SetActive(due()); });
 }
 

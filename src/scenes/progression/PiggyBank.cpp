@@ -1,3 +1,4 @@
+#include "profile/QvGameResources.h"
 #include "progression/piggy/QvPiggyBankController.h"
 #include "scenes/progression/Pieces.h"
 #include "scenes/progression/Progression.h"
@@ -67,6 +68,17 @@ void AddSavings(const Window& window, QvPiggyBankController& bank) {
     bank.timerText = kit::AddCounter(countdown, "icons/clock", {190, 0}, 270, "").label;
 }
 
+// Fills the window while the pig breaks, when the controller has hidden all else.
+void AddPayout(const Window& window, QvPiggyBankController& bank) {
+    const kit::Labelled payout = kit::AddAmount(window, "icons/coin", "", {0, -250}, 130, kit::kGold);
+    kit::Pulse(payout.node);
+    WhileShown(window.panel, [payout, &bank] {
+        const bool saving = bank.regularElements->ActiveSelf();
+        if (saving) payout.label.text = fmt::format("+{}", QvGameResources::Instance->PiggyCurrentAmount());
+        payout.node.SetActive(!saving && !bank.notificationElements->ActiveSelf());
+    });
+}
+
 void BuildWindow(MenuSlots& menu, QvPiggyBankController& bank) {
     const Window window = kit::AddWindow(menu.windows, "piggy", {880, 1160}, {.title = "Piggy bank"});
     menu.ui.piggyBankWindow = window.panel;
@@ -76,6 +88,7 @@ void BuildWindow(MenuSlots& menu, QvPiggyBankController& bank) {
     bank.pigSpineMain->node().Add<PiggyFullHelper>();
     AddNotices(window, bank, menu.ui);
     AddSavings(window, bank);
+    AddPayout(window, bank);
 }
 
 void BuildDepositPanel(Node& overlays, QvPiggyBankController& bank) {

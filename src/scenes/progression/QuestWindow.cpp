@@ -141,7 +141,7 @@ void AddAchievement(Node& list, Quests& quests, const Data& data) {
     AddBoxText(box.node, fmt::format("Stars in levels {}-{}", entry.startLvl, entry.finishLvl), 20, 46, 34,
                kit::kMuted);
     box.claim.OnClick(quests, &Quests::GetReward, entry.reward);
-    box.bar.fill.sprite = kit::BarSprite(Colour::Yellow);
+    box.bar.fill.sprite = kit::BarSprite(Colour::Purple);
     entry.fill = box.bar.fill;
     entry.progressText = box.bar.label;
     entry.rewardIcon = box.rewardIcon;

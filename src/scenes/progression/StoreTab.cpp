@@ -116,7 +116,7 @@ Node& AddPack(Node& page, QvShopPurchase& shop, Vec2 at, const Pack& pack) {
 void AddPacks(Node& page, QvShopPurchase& shop) {
     constexpr float kUpper = 288, kLower = -400;
     shop.decreaseBooster = AddPack(page, shop, {-kColumnX, kUpper},
-                                   {"decrease", "Bombs", "Weaken every brick", Colour::Red,
+                                   {"decrease", "Bombs", "Halve every brick", Colour::Red,
                                     &QvShopPurchase::BuyDecreaseBooster, &QvGameResources::DecreaseBooster});
     shop.lastRowBooster = AddPack(page, shop, {kColumnX, kUpper},
                                   {"last_row", "Saucers", "Sweep the lowest row", Colour::Blue,

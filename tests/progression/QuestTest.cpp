@@ -1,0 +1,126 @@
+#include <set>
+
+#include "playfield/QvGrid.h"
+#include "progression/ProgressionTest.h"
+#include "progression/quests/Quests.h"
+
+namespace sf {
+namespace {
+
+using Kind = Quests::DailyType;
+
+class Questing : public ProgressionTest {
+protected:
+    static constexpr int kSlots = 11, kStarSlot = 0, kGiftSlot = 1, kLevelSlot = 2, kBrickSlot = 4;
+
+    static Quests& quests() { return *Quests::Instance; }
+    static int InProgress() { return std::ranges::count(quests().daily, true, &Quests::Daily::active); }
+    static Quest Running(int progress = 0, int reward = 0) { return {true, progress, 4, reward}; }
+
+    void ReopenWindow() {
+        if (ui().questWindowOpen) Click("quests.close");
+        Click("map.quests");
+    }
+};
+
+TEST_F(Questing, ContentCoversEveryKindThatCanAdvanceAndEveryLevel) {
+    LaunchToMenu();
+    std::set<Kind> kinds;
+    for (const Quests::Daily& slot : quests().daily) kinds.insert(slot.type);
+    EXPECT_EQ(kinds.size(), kSlots);
+    EXPECT_FALSE(kinds.contains(Kind::PropsUse));
+
+    std::set<int> levels;
+    for (const Quests::Achievement& entry : quests().achievements) {
+        for (int level = entry.startLvl; level <= entry.finishLvl; ++level) levels.insert(level);
+    }
+    EXPECT_EQ(levels.size(), 130);
+}
+
+TEST_F(Questing, AFinishedQuestWaitsAcrossARestartAndPaysOnce) {
+    player.QuestsInfo = {Running(), {}, {true, 0, 3, 0}};
+    LaunchToMenu();
+    for (const int level : {6, 7}) {
+        Win(level);
+        LeaveWonLevel();
+    }
+    ReopenWindow();
+    ComeBackAfter(0);
+
+    const int coins = store().Coins();
+    ReopenWindow();
+    Click("quests.claim2");
+    quests().GetRewardDaily(quests().daily[kLevelSlot].UIBox);
+    EXPECT_EQ(store().Coins(), coins + 60);
+
+    ComeBackAfter(0);
+    ReopenWindow();
+    EXPECT_FALSE(quests().daily[kLevelSlot].UIBox->Active());
+    Click("quests.claim0");
+    EXPECT_EQ(store().Coins(), coins + 60 + 50);
+}
+
+TEST_F(Questing, OnlyNewLevelsCountAndTheTimedPropIsPaid) {
+    player.QuestsInfo = {Running(), Running(1, 2), {}, {}, Running()};
+    LaunchToMenu();
+    struct Case {
+        Kind kind;
+        int slot, levelInPlay, progress;
+    };
+    for (const Case& step : {Case{Kind::PropsBricksBreak, kBrickSlot, 3, 0},
+                             {Kind::PropsBricksBreak, kBrickSlot, 4, 1},
+                             {Kind::Gifts, kGiftSlot, 4, 1},
+                             {Kind::Gifts, kGiftSlot, 5, 2},
+                             {Kind::Gifts, kGiftSlot, 5, 2}}) {
+        QvGrid::Instance->levelCounter = step.levelInPlay;
+        quests().UpdateDailyQuests(step.kind);
+        EXPECT_EQ(quests().daily[step.slot].collectedObjectivs, step.progress) << "in level " << step.levelInPlay;
+    }
+    ReopenWindow();
+    Click("quests.claim1");
+    EXPECT_NEAR((store().RandomProps1EndDate() - DateTime::Now()).TotalMinutes(), 60, 0.1);
+}
+
+TEST_F(Questing, DrawsAreTwoMinutesApartAndNeverTakeAnUnclaimedReward) {
+    player.QuestsInfo.assign(kSlots, {false, 99, 4, 0});
+    player.QuestsInfo[5] = player.QuestsInfo[6] = {false, 0, -1, -1};
+    LaunchToMenu();
+    ReopenWindow();
+    EXPECT_EQ(InProgress(), 0);
+    for (const int expected : {1, 2, 2}) {
+        Pass(2.1 * kMinute);
+        ReopenWindow();
+        ReopenWindow();
+        EXPECT_EQ(InProgress(), expected);
+    }
+    EXPECT_EQ(std::ranges::count_if(quests().daily, &Quests::Daily::Claimable), kSlots - 2);
+    Click("quests.claim10");
+    EXPECT_EQ(store().Coins(), 40) << "the last box of a long list is within reach";
+}
+
+TEST_F(Questing, AtMostThreeRunAndNoneThatTheLastLevelsCannotFinish) {
+    SetNextLevel(130);
+    LaunchToMenu();
+    for (int draw = 0; draw < 5; ++draw) quests().GenerateNewDailyQuest();
+    EXPECT_EQ(InProgress(), 3);
+    for (const int slot : {kStarSlot, kGiftSlot, kLevelSlot}) EXPECT_FALSE(quests().daily[slot].active);
+}
+
+TEST_F(Questing, AnAchievementPaysOnceAtOrAboveItsTarget) {
+    player.StarsAmountScore.assign(10, 3);
+    player.StarsAmountScore.insert(player.StarsAmountScore.end(), {3, 3, 3, 3, 3, 3, 1});
+    LaunchToMenu();
+    ReopenWindow();
+    Click("quests.achievements");
+    EXPECT_FALSE(game().FindControl("quests.achievement1")->enabled) << "19 of 20";
+    Click("quests.achievement0");
+    EXPECT_EQ(Reported("ach_1-20reward_click"), 1);
+
+    ComeBackAfter(0);
+    ReopenWindow();
+    for (const int i : {0, 1}) quests().GetReward(quests().achievements[i].reward);
+    EXPECT_EQ(std::tuple(store().Coins(), store().PlusBallBooster()), std::tuple(100, 2));
+}
+
+}  // namespace
+}  // namespace sf
