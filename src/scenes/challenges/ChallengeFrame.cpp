@@ -38,7 +38,7 @@ void AddTopBar(Node& hud, MinigameSettings& settings) {
         .OnClick(settings, &MinigameSettings::OpenSettings);
     kit::AddIconButton(hud, "challenge.info", "icons/help", {-320, kTopBarY})
         .OnClick(settings, &MinigameSettings::OpenInfo);
-    kit::AddLabel(hud, MinigameTitle(settings.Type), {.at = {0, kTopBarY}, .size = 68, .box = {480, 100}});
+    kit::AddLabel(hud, MinigameTitle(settings.Type), {.at = {0, kTopBarY}, .size = 68, .box = {440, 100}});
 }
 
 // Over the panels' shade, so that a reward is seen to arrive.

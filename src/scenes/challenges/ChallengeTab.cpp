@@ -16,10 +16,10 @@ namespace {
 
 using Ui = QvUIMainController;
 
-constexpr Vec2 kCardSize{494, 424};
-constexpr Vec2 kCardStep{518, 446};
-constexpr float kFirstRowY = 372;
-constexpr float kFootY = -146;
+constexpr Vec2 kCardSize{494, 416};
+constexpr Vec2 kCardStep{518, 436};
+constexpr float kFirstRowY = 378;
+constexpr float kFootY = -144;
 
 struct Card {
     kit::SlabButton& button;
@@ -35,8 +35,8 @@ Card AddCard(MenuSlots& menu, int index, MinigameType type, void (Ui::*start)())
     button.OnClick(menu.ui, start);
 
     Node& card = kit::AddCard(*button.face, {}, kCardSize);
-    kit::Bob(kit::AddImage(card, look.Picture(), {0, 12}, {357, 221}).node(), 4, 2.2f + 0.17f * index);
-    kit::AddRibbon(card, MinigameTitle(type), {0, 166}, {kCardSize.x, 92}, look.colour).style.size = 48;
+    kit::Bob(kit::AddImage(card, look.Picture(), {0, 10}, {336, 208}).node(), 4, 2.2f + 0.17f * index);
+    kit::AddRibbon(card, MinigameTitle(type), {0, 162}, {kCardSize.x, 92}, look.colour).style.size = 48;
 
     Node& play = kit::AddSlab(card, Colour::Green, {156, kFootY}, {140, 88});
     kit::AddIcon(play, "icons/play", {0, 4}, 56);
@@ -110,7 +110,7 @@ void AddOfferWindow(MenuSlots& menu) {
     kit::AddCloseButton(window).OnClick(menu.ui, &Ui::CloseDoubleChallenge);
     kit::AddRays(window, {0, 140}, 480);
     AddDoubledCoin(window, {0, 150}, 240);
-    kit::AddParagraph(window, "Watch a video, and every challenge pays twice the coins for 30 minutes!", {0, -116},
+    kit::AddParagraph(window, "Watch a video, and the reward bars pay twice the coins for 30 minutes!", {0, -116},
                       {680, 180});
     MakeRewardButton(
         kit::AddButton(

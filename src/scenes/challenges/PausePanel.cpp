@@ -11,19 +11,19 @@ void BuildPausePanel(Node& canvas, MinigameSettings& settings) {
     constexpr Vec2 kButton{600, 136};
     const bool restartable = settings.Type != MinigameType::Coin;
     const Window window =
-        kit::AddWindow(canvas, "pause", {780, restartable ? 880 : 720}, {.title = "Paused", .shade = true});
+        kit::AddWindow(canvas, "pause", {780, restartable ? 824 : 664}, {.title = "Paused", .shade = true});
     settings.SettingsPanel = window.root;
     window.panel.Add<Animator>("challenges/panel");
     kit::AddCloseButton(window).OnClick(settings, &MinigameSettings::Continue);
 
     const kit::Toggle sound =
-        kit::AddIconToggle(window, window.ControlName("sound"), "icons/sound", {0, window.Top() - 84});
+        kit::AddIconToggle(window, window.ControlName("sound"), "icons/sound", {0, window.Top() - 88});
     sound.button.OnClick(settings, &MinigameSettings::ToggleSound);
     settings.soundOn = sound.on;
     settings.soundOff = sound.off;
 
     kit::AddButton(window, "continue",
-                   {.text = "Continue", .at = {0, window.Top() - 266}, .size = kButton, .icon = "icons/play"})
+                   {.text = "Continue", .at = {0, window.Top() - 276}, .size = kButton, .icon = "icons/play"})
         .OnClick(settings, &MinigameSettings::Continue);
     settings.restartButton = kit::AddButton(window, "restart",
                                             {.text = "Restart",

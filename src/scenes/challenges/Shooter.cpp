@@ -23,7 +23,10 @@ void Tune(AimingScript& shooter, const Data& tuning) {
 }
 
 void AddBalls(Node& node, AimingScript& shooter, Sprite picture) {
-    shooter.ballSample = {"ball", [picture](Node& ball) { BuildPlainBall(ball, picture, kBallRadius); }};
+    shooter.ballSample = {"ball", [picture](Node& ball) {
+                              kit::AddGlow(ball, kit::kCyan.WithAlpha(0.4f), {}, 5 * kBallRadius);
+                              BuildPlainBall(ball, picture, kBallRadius);
+                          }};
     shooter.ballsDepositeHolder = node.AddChild("pool");
     shooter.ballsDepositeHolder->Hide();
     shooter.ballSpawnHolder = node.AddChild("balls");

@@ -44,6 +44,25 @@ private:
     bool placed_ = false;
 };
 
+/// Joins each segment to the next, so that the body can be followed where it coils.
+class Sinews : public Visual {
+public:
+    explicit Sinews(MGSnakeGrid& grid) : grid_(grid) {}
+
+    void Draw(Painter& painter) const override {
+        constexpr float kWidth = 0.95f;
+        for (int i = 1; i < grid_->snakeLength(); ++i) {
+            const Vec2 from = grid_->snake[i - 1]->look->WorldPosition();
+            const Vec2 way = grid_->snake[i]->look->WorldPosition() - from;
+            painter.Stamp(picture_, from + way / 2, {way.Length(), kWidth}, way.Angle(), kit::Lip(Colour::Green));
+        }
+    }
+
+private:
+    Handle<MGSnakeGrid> grid_;
+    Sprite picture_{"ui/rounded"};
+};
+
 /// `draw` puts the segment's own pictures on its look, under the glows.
 void BuildSegment(Node& node, void (*draw)(MGSnakeSegment&)) {
     auto& segment = node.Add<MGSnakeSegment>();
@@ -113,6 +132,7 @@ void BuildSnakeScene(Node& root) {
     auto& grid = root.AddChild("grid").Add<MGSnakeGrid>();
     AddSlots(frame.world, grid, 0, kRows);
     AddChequers(frame.world, grid);
+    grid.grid->Add<Sinews>(grid);
     grid.routes = ReadSnakeRoutes(Data::Load("challenges/snake")["routes"], kCrawlingRows, grid.gridWidth,
                                   MinigameController::Instance->snake_noOfSegments);
     grid.HeadBrick = {"head", [](Node& node) { BuildSegment(node, DrawHead); }};

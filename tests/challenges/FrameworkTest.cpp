@@ -1,0 +1,162 @@
+#include "challenges/ChallengeTest.h"
+#include "challenges/framework/MinigameController.h"
+#include "challenges/framework/MinigameRecords.h"
+#include "challenges/grid/HundredBalls.h"
+#include "challenges/shooter/BottomCatch.h"
+
+namespace sf {
+namespace {
+
+class ChallengeFrameworkTest : public ChallengeTest {
+protected:
+    void SetUp() override { LaunchToMenu(); }
+
+    /// Ends a game of hundred balls with this score.
+    void FinishWith(int score) {
+        for (int brick = 0; brick < score; ++brick) MG100Brick::_brickDestroyed();
+        challenge().GameOver();
+        AwaitEndPanel();
+    }
+};
+
+TEST_F(ChallengeFrameworkTest, TheRewardBarPaysEachMarkOnceAndKeepsTheRemainder) {
+    struct Case {
+        int points, score, coins, pointsAfter;
+    };
+    MinigameController::Instance->balls100_rewardScoreCap = 10;
+    Enter("balls100");
+    for (const Case c : {Case{3, 1, 0, 4},
+                         {4, 2, 5, 6},
+                         {4, 1, 5, 5},
+                         {5, 1, 0, 6},
+                         {6, 4, 10, 0},
+                         {8, 5, 10, 3},
+                         {2, 20, 15, 2},
+                         {8, 9, 10, 7},
+                         {0, 0, 0, 0}}) {
+        SCOPED_TRACE(fmt::format("{} points and a score of {}", c.points, c.score));
+        store().SetPoints100Bricks(c.points);
+        store().SetCoins(0);
+        FinishWith(c.score);
+        EXPECT_EQ(store().Coins(), c.coins);
+        EXPECT_EQ(store().Points100Bricks(), c.pointsAfter);
+        EXPECT_TRUE(game().Shows("+5") && game().Shows("+10"));
+        Reload();
+    }
+    EXPECT_EQ(Prefs::GetFloat("ballsScore"), 20);
+}
+
+TEST_F(ChallengeFrameworkTest, TheDoubledOfferPaysDoubleUntilItEnds) {
+    game().Click("tab.challenges");
+    game().Click("challenge.double");
+    game().Click("double.watch");
+    ASSERT_TRUE(game().WaitUntil([] { return store().DoubleRewardChallengeActive(); }));
+    Enter("balls100");
+
+    const int fullBar = RewardCap(MinigameType::Balls100);
+    FinishWith(fullBar);
+    EXPECT_EQ(store().Coins(), kCoins + 30);
+    EXPECT_TRUE(game().Shows("x2") && game().Shows("+20"));
+
+    store().SetDoubleRewardChallengeEndDate(DateTime::Now().AddSeconds(-1));
+    Reload();
+    FinishWith(fullBar);
+    EXPECT_EQ(store().Coins(), kCoins + 45);
+    EXPECT_FALSE(game().Shows("x2"));
+}
+
+TEST_F(ChallengeFrameworkTest, TheEndPanelCannotBeLeftBeforeItHasPaid) {
+    Enter("balls100");
+    challenge().GameOver();
+    game().Wait(0.6);
+    game().Tap("end.close");
+    game().Back();
+    game().Step(5);
+    EXPECT_TRUE(game().CanTap("end.retry"));
+}
+
+TEST_F(ChallengeFrameworkTest, AnAimIsLimitedAndCanBeCalledOff) {
+    Enter("balls100");
+    Aim(100);
+    EXPECT_NEAR(shooter().preview.Direction().Angle(), 5, 0.01);
+    game().Move({0, 850});
+    game().Release();
+    EXPECT_FALSE(shooter().isShooting);
+
+    game().Press({0, -900});
+    game().Press({0, 0}, 1);
+    EXPECT_FALSE(shooter().IsAiming());
+    game().Release(1);
+    game().Release();
+
+    Aim(10);
+    game().Back();
+    game().Release();
+    game().Back();
+    game().Step(5);
+    EXPECT_FALSE(shooter().isShooting);
+
+    Shoot(10);
+    EXPECT_EQ(shooter().ballsText->text, "98");
+}
+
+TEST_F(ChallengeFrameworkTest, ALongVolleySpeedsUpAndPausingKeepsItsSpeedAndOrigin) {
+    MinigameController::Instance->balls100_gridPopulation = 0;
+    Enter("balls100");
+    Shoot(85);
+    game().Wait(5.1);
+    EXPECT_EQ(Time::Scale(), 2);
+
+    const Vec2 origin = shooter().shootStart;
+    game().Tap("challenge.pause");
+    game().Wait(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    game().Click("pause.continue");
+    EXPECT_EQ(Time::Scale(), 2);
+    EXPECT_EQ(shooter().shootStart, origin);
+
+    game().Wait(2.6);
+    EXPECT_EQ(Time::Scale(), 3);
+    AwaitEndPanel();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(challenge().Score(), 0);
+}
+
+TEST_F(ChallengeFrameworkTest, AVolleyEndsOnceWheneverItIsRecalled) {
+    MinigameController::Instance->balls100_gridPopulation = 0;
+    Enter("balls100");
+    // Still firing; firing while balls land; all fired; only the launch ball in the air.
+    for (const double seconds : {0.1, 3.0, 5.1, 5.55}) {
+        SCOPED_TRACE(seconds);
+        int ends = 0;
+        AimingScript::_roundFinished.Add(challenge(), [&] { ++ends; });
+        BottomCatch::_roundFinished.Add(challenge(), [&] { ++ends; });
+        Shoot(20);
+        game().Wait(seconds);
+        game().Tap("challenge.return");
+        game().Tap("challenge.return");
+        AwaitEndPanel();
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(shooter().ballSpawnHolder->ChildCount(), 1);
+        Reload();
+    }
+}
+
+TEST_F(ChallengeFrameworkTest, AShotReadiedWhileTheInformationOpensIsNotLost) {
+    Enter("snake");
+    game().Wait(0.8);
+    ASSERT_FALSE(shooter().canClick);
+    game().Tap("challenge.info");
+    game().Wait(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(game().Shows("You can only hit the end of its tail."));
+
+    game().Click("info.close");
+    game().Wait(0.5);
+    EXPECT_EQ(Time::Scale(), 1);
+    Shoot(10);
+    EXPECT_TRUE(shooter().isShooting);
+}
+
+}  // namespace
+}  // namespace sf

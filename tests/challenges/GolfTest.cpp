@@ -1,0 +1,154 @@
+#include <map>
+
+#include "challenges/ChallengeTest.h"
+#include "challenges/framework/MinigameLevelLoad.h"
+#include "challenges/golf/CoursePieces.h"
+#include "challenges/golf/MovingBrickController.h"
+#include "platform/services/Services.h"
+#include "scenes/challenges/ChallengeFrame.h"
+#include "scenes/challenges/Layouts.h"
+
+namespace sf {
+namespace {
+
+constexpr int kCourses = 10;
+
+class GolfTest : public ChallengeTest {
+protected:
+    void SetUp() override {
+        LaunchToMenu();
+        Enter("golf");
+    }
+
+    void LoadCourse(int course) {
+        Prefs::SetInt("Golf_levels", course);
+        Reload();
+    }
+
+    /// Straight at the first course's hole.
+    void ShootAtHole() {
+        const Vec2 hole = Scenes::Root().GetInChildren<MGGolfGoalController>()->node().WorldPosition();
+        Shoot(90 - (hole - shooter().mainBall->WorldPosition()).Angle());
+    }
+
+    /// Follows a volley for a while, and checks that no ball leaves the field, loses speed or gets through a piece.
+    void Watch(double seconds) {
+        lastSeen_.clear();
+        game().WaitUntil(
+            [&] {
+                for (const Handle<Node> ball : shooter().ballSpawnHolder->Children()) {
+                    if (ball->Get<Body>()->velocity != Vec2{}) Check(*ball);
+                }
+                return challenge().IsOver() || HasFailure();
+            },
+            seconds);
+    }
+
+private:
+    void Check(const Node& ball) {
+        EXPECT_TRUE(challenge::kField.Contains(ball.WorldPosition()));
+        EXPECT_NEAR(ball.Get<Body>()->velocity.Length(), shooter().speed, 0.05);
+        for (const Handle<Node> piece : MinigameLevelLoad::instance->node().Child(0).Children()) {
+            const Handle<Collider> collider = piece->Get<Collider>();
+            if (!collider || collider->isTrigger) continue;
+            const Vec2 now = piece->World().Inverse().Point(ball.WorldPosition());
+            const Vec2 before = std::exchange(lastSeen_[{&ball, piece.Get()}], now);
+            const Rect body = piece->LocalRect();
+            EXPECT_FALSE(body.Contains(before) && body.Contains(now) && before.y * now.y < 0 && collider->Radius() == 0)
+                << "a ball went through a " << piece->name;
+        }
+    }
+
+    /// Where each ball was in the last frame, as each piece saw it.
+    std::map<std::pair<const Node*, const Node*>, Vec2> lastSeen_;
+};
+
+TEST_F(GolfTest, ASearchOverAimsHolesEveryCourse) {
+    ASSERT_EQ(MinigameLevelLoad::instance->levelTemplates.size(), kCourses);
+    for (int course = 0; course < kCourses; ++course) {
+        bool holed = false;
+        for (int attempt = 0; attempt < 120 && !holed; ++attempt) {
+            LoadCourse(course);
+            Shoot(attempt * 37 % 121 - 60.0f);
+            Watch(5);
+            holed = challenge().Score() > 0;
+        }
+        EXPECT_TRUE(holed) << "course " << course + 1;
+        EXPECT_EQ(Prefs::GetInt("Golf_levels"), (course + 1) % kCourses);
+    }
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("increaseSpeed"), 0.5f);
+    EXPECT_EQ(Services::Get().Events().CountOf("golf_level_10_done_click"), 1);
+}
+
+TEST_F(GolfTest, TheFastestObstaclesNeitherSwallowNorHoldABall) {
+    Prefs::SetFloat("increaseSpeed", 0.9f);
+    for (const int course : {4, 5, 6, 7, 9}) {
+        for (float aim = -45; aim <= 45; aim += 3) {
+            SCOPED_TRACE(fmt::format("course {} at {} degrees", course + 1, aim));
+            LoadCourse(course);
+            Shoot(aim);
+            Watch(60);
+            EXPECT_TRUE(challenge().IsOver());
+        }
+    }
+}
+
+TEST_F(GolfTest, AVolleyThatAllDropsInEndsTheGameAndAdvancesOneCourse) {
+    ShootAtHole();
+    AwaitEndPanel();
+    EXPECT_EQ(challenge().Score(), shooter().ballsAmount);
+    EXPECT_EQ(Prefs::GetInt("Golf_levels"), 1);
+    game().Click("end.retry");
+    game().Step(3);
+    EXPECT_TRUE(game().Shows("Level:2"));
+}
+
+TEST_F(GolfTest, TheGameEndsWhenSomeBallsLandAndTheLastDropsIn) {
+    Shoot(-30);
+    const Handle<Node> launchBall = shooter().mainBall;
+    ASSERT_TRUE(game().WaitUntil([&] { return launchBall->Get<Body>()->velocity != Vec2{}; }));
+    // Held still until the others are home, then put on its way to the hole.
+    launchBall->Get<Body>()->velocity = {};
+    game().Wait(20);
+    ASSERT_FALSE(challenge().IsOver());
+    launchBall->SetWorldPosition(Scenes::Root().GetInChildren<MGGolfGoalController>()->node().WorldPosition() -
+                                 Vec2{0, 2});
+    launchBall->Get<Body>()->velocity = {0, 10};
+    AwaitEndPanel();
+    EXPECT_EQ(challenge().Score(), 1);
+}
+
+TEST_F(GolfTest, ACourseBeyondTheListStartsOver) {
+    for (const int stored : {kCourses, -1}) {
+        LoadCourse(stored);
+        EXPECT_TRUE(game().Shows("Level:1"));
+        EXPECT_EQ(Prefs::GetInt("Golf_levels"), 0);
+    }
+}
+
+TEST_F(GolfTest, TheSpeedFactorRisesToItsLimitWithoutAMovingObstacle) {
+    ASSERT_FALSE(MovingBrickController::instance);
+    for (const float factor : {0.5f, 0.7f, 0.9f, 0.9f}) {
+        MovingBrickController::RaiseSharedFactor();
+        EXPECT_FLOAT_EQ(Prefs::GetFloat("increaseSpeed"), factor);
+    }
+}
+
+TEST(ChallengeLayoutsTest, AFaultyLayoutIsRejectedByName) {
+    const auto course = [](std::string piece) {
+        return [=] {
+            ReadGolfCourses(Data::Parse(R"([{"name": "A", "hole": [0, 0], "pieces": [)" + piece + "]}]", "golf"));
+        };
+    };
+    const auto rejected = [](const char* reason) {
+        return testing::ThrowsMessage<AssetError>(testing::HasSubstr(reason));
+    };
+    EXPECT_THAT(course(R"({"kind": "pond", "at": [0, 1]})"), rejected("kind"));
+    EXPECT_THAT(course(R"({"kind": "portal", "at": [0, 1], "to": [9, 0]})"), rejected("outside the field"));
+    EXPECT_THAT(course(R"({"kind": "mover", "at": [0, 1], "to": [1, 1], "length": 2, "speed": 0})"), rejected("speed"));
+    EXPECT_THAT([] { ReadCoinLayouts(Data::Parse(R"([{"name": "A", "rows": ["..o..?....."]}])", "coins")); },
+                rejected("rows"));
+}
+
+}  // namespace
+}  // namespace sf
