@@ -78,6 +78,9 @@ public:
     /// Where `levelContent` stands when it shows its last and its first row.
     Vec2 levelContentTop, levelContentBottom;
     float levelCellHeight = 0;
+    /// The first and the last level's button, and the height between them.
+    Handle<Node> levelBoxFirst, levelBoxLast;
+    float distance = 0;
 
     // Which windows are open.
     bool shopPopUpOpen = false, saveOpen = false, settingsOpen = false, livesWindowOpen = false;
@@ -122,6 +125,19 @@ public:
     void OnUpdate() override;
     void OnDisable() override;
 
+    bool RewardsOpen() const { return rewardsOpen; }
+    void SetRewardsOpen(bool value) { rewardsOpen = value; }
+    bool GamePlayRunning() const { return gamePlayRunning; }
+    void SetGamePlayRunning(bool value) { gamePlayRunning = value; }
+    bool WinOpen() const { return winOpen; }
+    void SetWinOpen(bool value) { winOpen = value; }
+    bool FailOpen() const { return failOpen; }
+    void SetFailOpen(bool value) { failOpen = value; }
+    bool ShopPopUpOpen() const { return shopPopUpOpen; }
+    void SetShopPopUpOpen(bool value) { shopPopUpOpen = value; }
+    bool SaveOpen() const { return saveOpen; }
+    void SetSaveOpen(bool value) { saveOpen = value; }
+
     // The window layer. A request always takes effect, also during another; an absent panel is ignored.
     void ShowMenu(Handle<Node> panel);
     void HideMenu(Handle<Node> panel);
@@ -130,6 +146,7 @@ public:
     void QuickHideMenu(Handle<Node> panel);
     /// Switches the dim layer; it stays on for as long as a window is open.
     void TriggerFader(bool on);
+    Routine FaderChange(bool faderOn);
     bool CanNotToggle() const { return showRunning || hideRunning; }
     void BlockClickFor(float seconds);
     /// Waits until the window whose open flag this is has come and gone.
@@ -197,6 +214,7 @@ public:
     void UpdateChallengeScore();
     /// Scrolls the map to the next level.
     void SetLevelContentPos();
+    void SetLengthOfScrollArea();
     void SetUIEffects() { SetLevelContentPos(); }
     void UpdatePropsAmount();
 

@@ -110,6 +110,20 @@ TEST_F(MenuLevelFlowTest, BackFromTheStoreAHundredCoinsBuyTheContinue) {
     }
 }
 
+TEST_F(MenuLevelFlowTest, LeavingAnEventLevelReturnsToTheEventsLevels) {
+    player.LevelReached = 20;
+    LaunchToMenu();
+    for (const char* control : {"tab.event", "event.play", "event.level1"}) game().Click(control);
+    ASSERT_EQ(AwaitTurn(game()), FieldState::Ready);
+    EXPECT_FALSE(Shown(ui().alienInvasionLevel));
+    game().Click("hud.pause");
+    game().Click("pause.leave");
+    game().Wait(1);
+    EXPECT_TRUE(game().CanTap("event.level1"));
+    Back();
+    EXPECT_TRUE(game().CanTap("event.play"));
+}
+
 TEST_F(MenuLevelFlowTest, ADuelEnteredFromTheWinWindowEndsInThePlainMenu) {
     Win();
     game().Click("win.duel");

@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kColumns = QvLevelTest::kLevelsPerRow;
 constexpr Vec2 kStep{195, 215};
-/// The room below the first row and above the last.
-constexpr float kMargin = 400;
+constexpr float kRoomBelow = 400;
+constexpr float kRoomAbove = 480;
 constexpr std::array<Vec2, 3> kStarPlaces{{{-44, -58}, {0, -68}, {44, -58}}};
 constexpr float kStarSize = 58;
 
@@ -142,17 +142,19 @@ void BuildLevelMap(Node& page, QvUIMainController& ui, Node& services) {
 
     const int levels = tuning["buttons"].IntIn(1, 1000);
     const int rows = (levels + kColumns - 1) / kColumns;
-    const Vec2 size{kCanvasSize.x, kStep.y * static_cast<float>(rows - 1) + 2 * kMargin};
+    const Vec2 size{kCanvasSize.x, kStep.y * static_cast<float>(rows - 1) + kRoomBelow + kRoomAbove};
     Node& content = *kit::AddScrollArea(page, kPageArea.Centre(), kPageArea.Size(), size).content;
     ui.levelContent = content;
     ui.levelContentBottom = {0, (size.y - kPageArea.Size().y) / 2};
     ui.levelContentTop = -ui.levelContentBottom;
     ui.levelCellHeight = kStep.y;
 
-    const Vec2 firstRow{0, kMargin - size.y / 2};
+    const Vec2 firstRow{0, kRoomBelow - size.y / 2};
     AddScenery(content.AddChild("scenery", firstRow), rows);
     map.Buttons = content.AddChild("levels", firstRow);
     for (int level = 0; level < levels; ++level) AddLevelButton(map, level, level == levels - 1);
+    ui.levelBoxFirst = map.Buttons->Child(0);
+    ui.levelBoxLast = map.Buttons->Child(levels - 1);
 }
 
 }  // namespace sf

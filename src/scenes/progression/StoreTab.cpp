@@ -23,7 +23,7 @@ void AddEndlessLivesOffer(Node& page) {
     kit::AddRays(card, {-290, 10}, 430, kit::Light(Colour::Red));
     kit::Pulse(kit::AddIcon(card, "store/endless_heart", {-290, 5}, 290).node());
     kit::AddParticles(card, kit::Twinkle({340, 340}), {-290, 10});
-    kit::AddLabel(card, "Endless lives", {.at = {180, 140}, .size = 70});
+    kit::AddLabel(card, "Infinite lives", {.at = {180, 140}, .size = 70});
     kit::AddAmount(card, "icons/clock", "3 hours", {180, 40}, 52, kit::kGold);
     kit::AddPriceButton(card, "store.infinite", QvLifeManager::kInfinitePrice, {.at = {180, -105}}).OnClick([] {
         QvLifeManager::Instance->Start3HoursInfinite();

@@ -112,6 +112,10 @@ void QvUIMainController::SetLevelContentPos() {
     levelContent->GetInParents<ScrollView>()->StopMovement();
 }
 
+void QvUIMainController::SetLengthOfScrollArea() {
+    distance = std::abs(levelBoxLast->Position().y - levelBoxFirst->Position().y);
+}
+
 void QvUIMainController::UpdatePropsAmount() {
     if (!propsAmount) return;
     const QvGameResources& player = *QvGameResources::Instance;

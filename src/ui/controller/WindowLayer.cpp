@@ -94,6 +94,11 @@ void QvUIMainController::TriggerFader(bool on) {
     SetDimLayer(on || AnyWindowDims());
 }
 
+Routine QvUIMainController::FaderChange(bool faderOn) {
+    TriggerFader(faderOn);
+    co_return;
+}
+
 void QvUIMainController::BlockClickFor(float seconds) {
     if (After(seconds, [this] { clickBlockCanvas->Hide(); })) clickBlockCanvas->Show();
 }
