@@ -2,12 +2,14 @@
 #include <iostream>
 
 #include "drive/Commands.h"
+#include "drive/Monkey.h"
 #include "platform/core/Log.h"
 
 int main(int argc, char** argv) {
     sf::AppOptions options;
     std::string now;
     bool verbose = false;
+    double monkeySeconds = 0;
 
     CLI::App parser("Plays Shatterfield without a window: one command a line in, one line of JSON out.");
     parser.add_option("--data-dir", options.services.dataDir, "The folder of the player's data")->required();
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
     parser.add_option("--now", now, "The device clock at the start, such as 2026-03-05T10:00:00");
     parser.add_flag("--offline", options.services.offline, "The network counts as not reachable");
     parser.add_flag("--verbose", verbose, "Print the game's diagnostics on standard error");
+    parser.add_option("--monkey", monkeySeconds, "Read no commands: play at random for this many simulated seconds");
 
     try {
         parser.parse(argc, argv);
@@ -23,6 +26,12 @@ int main(int argc, char** argv) {
         }
         sf::Console::SetVerbose(verbose);
 
+        if (monkeySeconds > 0) {
+            sf::Monkey monkey(std::move(options));
+            monkey.Run(monkeySeconds);
+            std::cout << sf::Answer{{"ok", true}, {"tapped", monkey.Tapped()}} << std::endl;
+            return 0;
+        }
         sf::Driver driver(std::move(options));
         for (std::string line; !driver.app().HasQuit() && std::getline(std::cin, line);) {
             std::cout << sf::RunCommand(driver, line) << std::endl;

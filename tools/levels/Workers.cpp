@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <span>
 #include <thread>
 
 #include "platform/core/Log.h"
