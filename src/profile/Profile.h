@@ -169,7 +169,7 @@ struct Profile {
     std::optional<RandomPropsShop> RandomProps1;
     std::optional<DoubleChallengeRewardShop> DoubleChallengeReward;
     int Lives = 0;
-    std::string GameFirstOpenDate;
+    std::optional<std::string> GameFirstOpenDate;
     std::optional<AlienInvasionEvent> AlienInvasion;
     std::vector<Quest> QuestsInfo;
     std::vector<Achievement> AchievementsInfo;

@@ -32,7 +32,8 @@ void RepairDates(Profile& profile, const Profile& fresh) {
         if (!DateTime::Parse(date)) date = fallback;
     };
     repair(profile.LastPlayed, fresh.LastPlayed);
-    repair(profile.GameFirstOpenDate, fresh.GameFirstOpenDate);
+    if (!profile.GameFirstOpenDate) profile.GameFirstOpenDate.emplace();
+    repair(*profile.GameFirstOpenDate, *fresh.GameFirstOpenDate);
     repair(profile.DailyRewardInfo->LastClaimed, fresh.DailyRewardInfo->LastClaimed);
     repair(profile.RandomProps->EndDate, fresh.RandomProps->EndDate);
     repair(profile.RandomProps1->EndDate, fresh.RandomProps1->EndDate);

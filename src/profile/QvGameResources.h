@@ -176,7 +176,7 @@ public:
     void SetEmail(std::string address) { email_ = std::move(address); }
 
     // The rest of the record.
-    DateTime FirstOpenDate() const { return DateOf(record_->GameFirstOpenDate); }
+    DateTime FirstOpenDate() const { return DateOf(*record_->GameFirstOpenDate); }
     void SetFirstOpenDate(DateTime date) { record_->GameFirstOpenDate = date.ToString(); }
     bool FbLiked() const { return record_->FbLiked; }
     void SetFbLiked(bool value) { record_->FbLiked = value; }

@@ -20,8 +20,8 @@ public:
     /// An advert is ready to show.
     bool isLoaded = false;
     AdType adType = AdType::Interstitial;
-    /// Every request uses the first.
-    std::string adUnitIdAndroid, adUnitIdIos;
+    /// The network's identifier, which every request names.
+    std::string adUnitIdAndroid;
     BannerPosition bannerPosition = BannerPosition::Bottom;
     Handle<QV_AdMob_DefaultFormat> customAdInstance;
     Handle<Node> adInstanceObject;

@@ -42,14 +42,17 @@ void QvNotificationManager::CancelNotification() {
 }
 
 void QvNotificationManager::SendNotification() {
+    SendNotificationCondition({.title = "Can you BREAK 💥 trough all the levels?",
+                               .text = "Break 🔨 the bricks 🧱 and rescue animals 🐶",
+                               .smallIcon = kSmallIcon,
+                               .largeIcon = kLargeIcon,
+                               .repeatInterval = TimeSpan::FromDays(1),
+                               .autoCancel = true});
+}
+
+void QvNotificationManager::SendNotificationCondition(Notification reminder) {
     CancelNotification();
-    const Notification reminder = {.title = "Can you BREAK 💥 trough all the levels?",
-                                   .text = "Break 🔨 the bricks 🧱 and rescue animals 🐶",
-                                   .smallIcon = kSmallIcon,
-                                   .largeIcon = kLargeIcon,
-                                   .fireTime = TomorrowAt(kDailyHour),
-                                   .repeatInterval = TimeSpan::FromDays(1),
-                                   .autoCancel = true};
+    reminder.fireTime = TomorrowAt(kDailyHour);
     brickNotificationId = Center().Send(reminder, kDailyChannel);
     Log("Danas/sutra u ovoliko sati {}", DateTime::Today().AddHours(kDailyHour).ToString());
     Log("Do 17h ima {} sati", DateTime::Now().Hour() - kDailyHour);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/services/notifications/Notification.h"
 
 namespace sf {
 
@@ -16,6 +17,7 @@ private:
     void CreateNotifChannel();
     void CancelNotification();
     void SendNotification();
+    void SendNotificationCondition(Notification reminder);
 };
 
 /// Keeps one reminder for 18:00 of the day after the game was last paused, resumed or quit.

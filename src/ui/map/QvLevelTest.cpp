@@ -49,7 +49,7 @@ void QvLevelTest::SetStarsOnLevelsPreview() {
         std::min({QvGameManager::Instance->regularLevelsAmount, Buttons->ChildCount(), static_cast<int>(stars.size())});
     for (int i = 0; i < levels; ++i) {
         Node& holder = Buttons->Child(i).Child(kStars);
-        for (int star = 0; star < std::min(stars[i], holder.ChildCount()); ++star) holder.Child(star).Show();
+        for (int star = 0; star < holder.ChildCount(); ++star) holder.Child(star).SetActive(star < stars[i]);
     }
 }
 

@@ -1,0 +1,168 @@
+#include "playfield/QvMainScript.h"
+#include "services/AdvertTest.h"
+#include "services/adverts/AdFormats.h"
+#include "services/adverts/QV_AdMob_ButtonManager.h"
+#include "services/adverts/house/HouseAdNetwork.h"
+
+namespace sf {
+namespace {
+
+HouseAdNetwork& Network() {
+    return *QV_AdMob_Manager::instance->node().Get<HouseAdNetwork>();
+}
+
+TEST_F(AdvertTest, OfflineAVideoIsRefusedWithANoticeButAnInterstitialShows) {
+    options.services.offline = true;
+    LaunchToMenu();
+    game().Click("tab.store");
+    game().Click("store.video");
+    game().Wait(0.5);
+    EXPECT_FALSE(AdOnScreen());
+    EXPECT_TRUE(game().Shows("need a connection"));
+    EXPECT_EQ(Sent("ad_shown_shopcoin"), 0);
+
+    for (int request = 0; request < 2; ++request)
+        adverts().ADS_ShowAd(Location::ChallengeFinished, AdType::Interstitial);
+    EXPECT_TRUE(AdOnScreen());
+}
+
+TEST_F(AdvertTest, InterstitialsCloseByThemselvesAndKeepThreeMinutesApartEverywhere) {
+    const auto askEverywhere = [] {
+        for (const Location location : {Location::LevelEndNextLevel, Location::LevelEndMainMenu, Location::LevelRestart,
+                                        Location::ChallengeFinished}) {
+            for (int request = 0; request < 3; ++request) adverts().ADS_ShowAd(location, AdType::Interstitial);
+        }
+        return AdOnScreen();
+    };
+    LaunchToMenu();
+    ASSERT_TRUE(askEverywhere());
+    game().Wait(1.9);
+    EXPECT_TRUE(AdOnScreen());
+    game().Wait(0.2);
+    EXPECT_FALSE(AdOnScreen());
+    const DateTime closed = DateTime::Now();
+
+    Relaunch();
+    ReachMenu();
+    game().app().JumpClock((closed.AddSeconds(179) - DateTime::Now()).TotalSeconds());
+    EXPECT_FALSE(askEverywhere());
+    game().Wait(2);
+    EXPECT_TRUE(askEverywhere());
+}
+
+TEST_F(AdvertTest, AButtonAtItsLimitIsGreyUntilTheLimitEndsAlsoAfterARestart) {
+    LaunchToMenu();
+    game().Click("tab.store");
+    for (int video = 0; video < 5; ++video) {
+        Watch("store.video");
+        game().Wait(1.1);
+    }
+    EXPECT_EQ(store().Coins(), 200);
+    EXPECT_FALSE(game().FindControl("store.video")->enabled);
+
+    Relaunch();
+    ReachMenu();
+    game().Click("tab.store");
+    game().Reveal("store.video");
+    EXPECT_FALSE(game().FindControl("store.video")->enabled);
+    game().app().JumpClock(3600);
+    game().Wait(0.6);
+    EXPECT_TRUE(game().FindControl("store.video")->enabled);
+}
+
+TEST_F(AdvertTest, AButtonThatHidesItselfComesBackWhenItsAdvertDoes) {
+    LaunchToMenu();
+    adverts().PlacementsAt(Location::Gift, AdType::RewardedVideo).front()->isEnabled = false;
+    Node& node = Scenes::Root().AddChild("offer");
+    node.Add<Button>("test.offer");
+    node.Add<QV_AdMob_ButtonManager>(Location::Gift, AdType::RewardedVideo).automatedVisibility = true;
+    game().Wait(1);
+    EXPECT_FALSE(node.Active());
+    adverts().PlacementsAt(Location::Gift, AdType::RewardedVideo).front()->isEnabled = true;
+    game().Wait(0.6);
+    EXPECT_TRUE(node.Active() && node.Get<Button>()->interactable);
+}
+
+TEST_F(AdvertTest, AFailedShowOrLoadPaysNothingAndTheNetworkIsAskedAgainEachSecond) {
+    LaunchToMenu();
+    int failures = 0;
+    QV_AdMob_DefaultFormat::OnAdFailedToShow.Add(adverts(), [&](QV_AdMob_AdUnitId&) { ++failures; });
+    game().Click("tab.store");
+    Network().failShows = true;
+    game().Click("store.video");
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(AdOnScreen());
+
+    Network().failShows = false;
+    Network().failLoads = true;
+    game().Click("store.video");
+    game().Back();
+    const int requests = Network().loadRequests;
+    game().Wait(5.5);
+    EXPECT_EQ(Network().loadRequests - requests, 5);
+    game().Click("store.video");
+    EXPECT_FALSE(AdOnScreen());
+    EXPECT_EQ(Sent("ad_shown_shopcoin"), 5);
+    EXPECT_EQ(store().Coins(), 0);
+
+    Network().failLoads = false;
+    game().Wait(1.1);
+    Watch("store.video");
+    adverts().RewardVideoCompleted();
+    EXPECT_EQ(store().Coins(), 40);
+}
+
+TEST_F(AdvertTest, AVideoDoesNotRunOnInTheBackground) {
+    LaunchToMenu();
+    adverts().ADS_ShowAd(Location::ShopCoin, AdType::RewardedVideo);
+    game().app().SetForeground(false);
+    game().Wait(6);
+    EXPECT_EQ(store().Coins(), 0);
+    game().app().SetForeground(true);
+    game().Wait(5.1);
+    EXPECT_EQ(store().Coins(), 40);
+}
+
+TEST_F(AdvertTest, ARewardForALevelThatWasLeftDoesNoHarm) {
+    LaunchToMenu();
+    const int balls = QvMainScript::Instance->ballsAmount;
+    for (const Location location : {Location::LevelLost, Location::LevelWin, Location::Gift, Location::LevelBeginProp,
+                                    Location::LevelBeginHelp, Location::LevelSetterBalls}) {
+        adverts().ADS_ShowAd(location, AdType::RewardedVideo);
+        ASSERT_TRUE(AdOnScreen());
+        game().Wait(6.2);
+    }
+    EXPECT_EQ(CurrentFieldState(), FieldState::None);
+    EXPECT_EQ(QvMainScript::Instance->ballsAmount, balls);
+    EXPECT_FALSE(QvGrid::Instance->startingWithProp);
+}
+
+TEST_F(AdvertTest, TheBannerCoversNoControlAndItsCardHoldsTheVolley) {
+    LaunchToMenu();
+    EXPECT_FALSE(game().CanTap("advert.banner"));
+    BeginLevel("balls 1\nfield\n. . . . 99 . . . .\n");
+    ASSERT_EQ(AwaitTurn(game()), FieldState::Ready);
+    const Rect strip = Network().strip->WorldRect();
+    for (const ControlView& control : game().Controls()) {
+        EXPECT_TRUE(control.name == "advert.banner" || control.rect.min.y >= strip.max.y) << control.name;
+    }
+
+    Shoot(game(), 0);
+    game().Step(5);
+    const Handle<Node> ball = QvMainScript::Instance->ballSpawnFolder->FirstChild();
+    game().Tap("advert.banner");
+    game().Step();
+    const Vec2 held = ball->WorldPosition();
+    game().Wait(10);
+    EXPECT_EQ(ball->WorldPosition(), held);
+    game().Back();
+    game().Step(3);
+    EXPECT_NE(ball->WorldPosition(), held);
+
+    game().Wait(1.2);
+    EXPECT_FALSE(game().CanTap("advert.banner"));
+    EXPECT_EQ(Prefs::GetInt("levelBanner_impressions_lowBits"), 1);
+}
+
+}  // namespace
+}  // namespace sf
