@@ -109,6 +109,16 @@ TEST_F(WidgetTest, PicturesAreDrawnInOrderTintedAndClipped) {
     EXPECT_THAT(colourAt(400), ElementsAre(0, 0, 0));
 }
 
+TEST_F(WidgetTest, TextBehindAnOpaqueScreenIsNotVisible) {
+    canvas->AddChild("behind").Add<Label>("behind");
+    Image& cover = canvas->AddChild("cover", {}, kCanvasSize).Add<Image>();
+    canvas->AddChild("before").Add<Label>("before");
+    game().Step();
+    EXPECT_THAT(game().Texts(), ElementsAre("before"));
+    cover.colour.a = 0.5f;
+    EXPECT_THAT(game().Texts(), ElementsAre("behind", "before"));
+}
+
 TEST(TextLayoutTest, LongTextWrapsAndThenShrinksToItsBox) {
     const std::string text = "Break the bricks before they reach the bottom";
     const TextLayout wrapped = TextLayout::Fit(text, 40, {400, 0}, true);

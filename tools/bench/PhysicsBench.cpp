@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "bench/Arena.h"
+#include "drive/Scratch.h"
 #include "platform/app/App.h"
 
 namespace sf {
@@ -50,13 +48,9 @@ void Sweep(benchmark::State& state) {
             arena::AddBall(root, start, arena::RandomAim(random));
         }
     };
-    AppOptions options{.scenes = {{"bench", build}}};
-    options.services.dataDir = std::filesystem::temp_directory_path() / fmt::format("shatterfield-bench-{}", getpid());
-    {
-        App app(options);
-        Measure(state, contacts, [&] { app.Step(Time::kFixedStep); });
-    }
-    std::filesystem::remove_all(options.services.dataDir);
+    const ScratchFolder folder;
+    App app({.services = {.dataDir = folder.Path(), .headless = true}, .scenes = {{"bench", build}}});
+    Measure(state, contacts, [&] { app.Step(Time::kFixedStep); });
 }
 
 void AddFixture(b2World& world, const b2BodyDef& body, const b2Shape& shape, int16 group) {

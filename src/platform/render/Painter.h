@@ -39,6 +39,8 @@ public:
 class Visual : public Component {
 public:
     virtual void Draw(Painter& painter) const = 0;
+    /// It fills its node's rectangle and nothing shows through.
+    virtual bool Opaque() const { return false; }
 };
 
 /// The size in canvas pixels of a text; a `width` above 0 wraps it.

@@ -38,7 +38,7 @@ int Renderer::DrawFrame(const Rect& viewport) {
     canvasToSurface_ = {{scale, 0}, {0, -scale}, viewport.Centre()};
     drawCalls_ = 0;
 
-    for (const PlacedNode& placed : DrawOrder()) {
+    for (const PlacedNode& placed : NodesInSight()) {
         if (placed.tint.a < kFaintest) continue;
         placed.node->ForEachRunning([&](Component& component) {
             const auto* visual = dynamic_cast<const Visual*>(&component);

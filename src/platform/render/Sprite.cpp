@@ -22,6 +22,7 @@ SpriteInfo ReadInfo(std::string_view name) {
     SpriteInfo info{std::string(name), {root.attribute("width").as_float(), root.attribute("height").as_float()}};
     if (!(info.size.x > 0 && info.size.y > 0)) throw AssetError(file + ": the svg element needs a width and a height");
     info.detail = root.attribute("data-detail").as_float(1);
+    info.opaque = root.attribute("data-opaque").as_bool();
     if (const auto slice = root.attribute("data-slice")) {
         std::istringstream borders(slice.value());
         const bool read = static_cast<bool>(borders >> info.left >> info.top >> info.right >> info.bottom);

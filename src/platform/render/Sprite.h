@@ -16,6 +16,8 @@ struct SpriteInfo {
     float left = 0, top = 0, right = 0, bottom = 0;
     /// data-detail="0.25": a large, soft picture is rasterised at this share of its size.
     float detail = 1;
+    /// data-opaque="true": nothing shows through it.
+    bool opaque = false;
 
     bool Sliced() const { return left + top + right + bottom > 0; }
 };

@@ -17,6 +17,8 @@ struct PlacedNode {
 
 /// Every active node, from the back to the front.
 std::vector<PlacedNode> DrawOrder();
+/// The same without those behind something opaque that covers the whole screen.
+std::vector<PlacedNode> NodesInSight();
 
 /// From a node's space to the canvas, whichever space it lives in.
 Affine ToCanvas(const Node& node);

@@ -16,6 +16,11 @@ Rect Filled(Rect rect, Image::Fill fill, float amount) {
 
 }  // namespace
 
+bool Image::Opaque() const {
+    if (colour.a < 1 || fillAmount < 1) return false;
+    return !sprite || (sprite.Info().opaque && (fit == Fit::Stretch || node().size == sprite.Info().size));
+}
+
 void Image::Draw(Painter& painter) const {
     const Vec2 natural = sprite ? sprite.Info().size * node().UnitsPerPixel() : Vec2{};
     const Vec2 size = node().size == Vec2{} ? natural : node().size;

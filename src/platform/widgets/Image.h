@@ -27,6 +27,7 @@ public:
     Fill fill = Fill::FromLeft;
 
     void Draw(Painter& painter) const override;
+    bool Opaque() const override;
 };
 
 }  // namespace sf

@@ -70,7 +70,7 @@ std::vector<ControlView> ReachableControls() {
 
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
-    for (const PlacedNode& placed : DrawOrder()) {
+    for (const PlacedNode& placed : NodesInSight()) {
         const Handle<Label> label = placed.node->Get<Label>();
         if (!label || !label->Running() || label->text.empty()) continue;
         const bool faded = placed.tint.a * label->style.colour.a < kLeastVisibleAlpha;

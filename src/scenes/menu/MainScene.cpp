@@ -5,6 +5,7 @@
 #include "scenes/challenges/ChallengeScenes.h"
 #include "scenes/duel/DuelScene.h"
 #include "scenes/flyer/CoinFlyer.h"
+#include "scenes/kit/Widgets.h"
 #include "scenes/menu/MenuScreen.h"
 #include "scenes/menu/MenuWindows.h"
 #include "scenes/profile/ProfileObjects.h"
@@ -47,7 +48,7 @@ void BuildMainScene(Node& /*root*/) {
 }
 
 void BuildSkinChangeScene(Node& root) {
-    root.AddCanvas("Sky", CanvasOrder::kMenuSky).Add<Image>("ui/sky");
+    kit::AddSky(root);
 }
 
 }  // namespace sf
