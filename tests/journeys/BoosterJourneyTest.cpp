@@ -1,5 +1,8 @@
 #include "platform/Engine.h"
+#include "platform/audio/AudioDevice.h"
+#include "playfield/QvGameManager.h"
 #include "playfield/boosters/BoosterFixture.h"
+#include "services/adverts/QV_AdMob_Manager.h"
 #include "ui/map/QvLevelTest.h"
 
 namespace sf {
@@ -84,9 +87,49 @@ TEST_F(BoosterJourney, TooFewCoinsLeadToTheStoreAndBackToTheSameOffer) {
     }
 }
 
+TEST_F(BoosterJourney, APackBoughtInTheStoreOverALevelShowsOnTheBar) {
+    store().SetCoins(0);
+    SetStock(BoosterKind::Decrease, 0);
+    StartLevel(kLevel);
+    game().Click("booster.decrease");
+    store().SetCoins(450);
+    game().Click("store.boosters");
+    game().Click("store.decrease");
+    for (int presses = 0; presses < 3 && grid().shopOpen; ++presses) game().Wait(1), game().Back();
+    ASSERT_EQ(FinishTurn(), FieldState::Ready);
+    EXPECT_EQ(bar().decreaseText->text, "5");
+    EXPECT_FALSE(bar().decreaseBuy->ActiveSelf());
+}
+
+TEST_F(BoosterJourney, AdvertsPayForBallsARandomPropAndAGift) {
+    const auto watch = [&](const std::string& button) {
+        game().Click(button, 120);
+        ASSERT_TRUE(game().WaitUntil([] { return QV_AdMob_Manager::IsAdOnScreen(); }));
+        ASSERT_TRUE(game().WaitUntil([] { return !QV_AdMob_Manager::IsAdOnScreen(); }));
+    };
+    QvLevelTest::Instance->giftLevels = {{QvGiftManager::GiftTypes::Mirror, 1}};
+    QvGameManager::Instance->levelLoseCheck = {.levelNum = 0, .lostCount = 7};
+    BeginLevel("balls 2\nfield\n90 . . . . . . . .\n. . . . . . . . .");
+    watch("props.balls");
+    watch("props.random");
+    game().Click("prop.close");
+    watch("helpballs.video");
+    ASSERT_EQ(FinishTurn(), FieldState::Ready);
+    EXPECT_TRUE(BallsAreHome(32));
+    EXPECT_TRUE(std::ranges::any_of(grid().gridSlots, [](Handle<Node> cell) {
+        return cell->FirstChild() && cell->FirstChild()->tag != "brick";
+    }));
+
+    StartLevel("balls 2\nfield\n90 . . . gift . . . .");
+    Shoot(0);
+    watch("gift.video");
+    game().Wait(1);
+    EXPECT_TRUE(shooter().mirror && shooter().ReadyForShot());
+}
+
 TEST_F(BoosterJourney, RandomPressesNeverLeaveThePlayerStuck) {
-    constexpr int kRounds = 60;
-    constexpr int kPressesPerRound = 14;
+    constexpr int kRounds = 78;
+    constexpr int kPressesPerRound = 30;
     constexpr int kGiftTypes = 13;
     RandomStream random(7);
     const auto pressSomething = [&] {
@@ -97,7 +140,7 @@ TEST_F(BoosterJourney, RandomPressesNeverLeaveThePlayerStuck) {
                        [&](const char* prefix) { return control.name.starts_with(prefix); }) ||
                    control.name == "gift.video" || control.name == "props.random" || control.name == "props.balls";
         });
-        const Vec2 onField{random.Real(-480, 480), random.Real(-300, 560)};
+        const Vec2 onField = grid().CellAt(random.Int(0, 4), random.Int(0, 9))->CanvasPosition();
         const int finger = random.Int(0, 2);
         const int choice = random.Int(0, 10);
         if (choice == 0 && !grid().gameFinished && !grid().won) return game().Back();
@@ -114,7 +157,15 @@ TEST_F(BoosterJourney, RandomPressesNeverLeaveThePlayerStuck) {
         for (const BoosterSlot& slot : BoosterSlot::All()) SetStock(slot.kind, random.Int(0, 3));
         store().SetCoins(random.Int(0, 600));
         StartLevel(kLevel, round + 1);
-        if (round % 2 == 0) Shoot(0), game().WaitUntil([&] { return game().CanTap("gift.close"); }, 10);
+        if (round % 2 == 0) {
+            Shoot(0);
+            game().WaitUntil([&] { return game().CanTap("gift.close"); }, 10);
+        } else {
+            const int opener = round / 2 % static_cast<int>(std::size(kBoosters));
+            SetStock(static_cast<BoosterKind>(opener), 1);
+            game().Click(kBoosters[opener]);
+            if (bar().canDestroyColumn) TapCell(0, 0);
+        }
 
         for (int press = 0; press < kPressesPerRound; ++press) {
             pressSomething();
@@ -134,6 +185,10 @@ TEST_F(BoosterJourney, RandomPressesNeverLeaveThePlayerStuck) {
         }
         for (const BoosterSlot& slot : BoosterSlot::All()) EXPECT_GE(slot.Stock(), 0);
         EXPECT_GE(store().Coins(), 0);
+    }
+
+    for (const std::string clip : {"bomb", "ufo", "add_balls", "rocket", "plate", "super_aim", "clock", "splash"}) {
+        EXPECT_GT(AudioDevice::Get().PlayCount(AudioClip("boosters/" + clip)), 0) << "the presses never reached " << clip;
     }
 }
 

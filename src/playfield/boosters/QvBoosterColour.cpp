@@ -3,6 +3,7 @@
 #include "bricks/QvBrick.h"
 #include "platform/Engine.h"
 #include "playfield/boosters/QvBooster.h"
+#include "ui/sound/QvShatterfieldSoundFx.h"
 
 namespace sf {
 namespace {
@@ -65,6 +66,7 @@ void QvBooster::ColorBooster(std::string_view colour) {
     if (index == kColourCount || !choosingColour_) return;
     choosingColour_ = false;
     colorBooster->Play(kUseClips[index]);
+    QvShatterfieldSoundFx::Play(&QvShatterfieldSoundFx::splash);
     StartRoutine(DestroyColour(static_cast<int>(index)));
 }
 

@@ -8,6 +8,7 @@
 #include "playfield/QvGrid.h"
 #include "playfield/QvMainScript.h"
 #include "playfield/boosters/QvBooster.h"
+#include "ui/sound/QvShatterfieldSoundFx.h"
 
 namespace sf {
 namespace {
@@ -57,6 +58,7 @@ Routine QvBooster::SetMetalBrickPosition(bool increase) {
 
         co_await Seconds(kBlockLandingSeconds);
         if (block) block->metalParticle2->Play();
+        QvShatterfieldSoundFx::Play(&QvShatterfieldSoundFx::plate);
         co_await Seconds(kBlockSettlingSeconds);
         if (block) plates->Play("plates_idle");
     }
@@ -69,6 +71,7 @@ void QvBooster::SuperAimBooster() {
     gridScript->SuperAimBooster();
     if (!gridScript->superAimBooster) return;
     aimEnabled->Show();
+    QvShatterfieldSoundFx::Play(&QvShatterfieldSoundFx::superAim);
     Spend(BoosterKind::SuperAim);
 }
 
@@ -83,6 +86,7 @@ Routine QvBooster::TimerCorutine() {
     timerParticle2->Play();
     timer->node().Show();
     timer->Play("clock_pop");
+    QvShatterfieldSoundFx::Play(&QvShatterfieldSoundFx::clock);
 
     co_await Seconds(kClockRingingSeconds);
     timerParticle->Stop();

@@ -34,6 +34,12 @@ const BoosterLook& LookOf(BoosterKind kind) {
     return kLooks[static_cast<size_t>(kind)];
 }
 
+// The store hides the bar while it is open over a level, and may sell boosters meanwhile.
+class RefreshWhenShown : public Component {
+public:
+    void OnEnable() override { QvBooster::Instance->UpdateBoosterUI(); }
+};
+
 Node& AddPadlock(Node& button, int firstLevel) {
     Node& padlock = kit::AddSlab(button, Colour::Night, {}, kButtonSize);
     kit::AddIcon(padlock, "icons/lock", {0, 22}, 78);
@@ -107,6 +113,7 @@ void BuildBoosterBar(FieldSlots& field, QvBooster& booster) {
     Node& strip = *scroll.content;
     strip.pivot.x = -kStripLeft / kStripWidth;
     strip.SetPosition({QvTutorialTZ::kStripAtFirstBoosters, 0});
+    strip.Add<RefreshWhenShown>();
     field.main.boostersScroll = scroll;
     for (const BoosterSlot& slot : BoosterSlot::All()) AddBoosterButton(strip, slot, booster);
 

@@ -22,7 +22,7 @@ constexpr GiftLook kGifts[] = {
     {Type::Decrease, "boosters/decrease", "Big bomb", "Halves the number on every brick. One goes off right away!"},
     {Type::LastRow, "boosters/last_row", "Saucer", "Beams up the lowest row of bricks. One flies in right away!"},
     {Type::ColumnBooster, "boosters/column", "Rocket", "Clears the column you tap. One launches right away!"},
-    {Type::PlusBall, "boosters/plus_balls", "Ball shower", "Adds 15 balls for the level. One falls right away!"},
+    {Type::PlusBall, "boosters/plus_balls", "Extra balls", "Adds 15 balls for the level. One is used right away!"},
     {Type::Coin, "gifts/coins", "Coins", "A heap of coins to spend as you like."},
     {Type::Mirror, "gifts/mirror", "Mirror shot", "Your next volley flies both left and right."},
     {Type::Triple, "gifts/triple", "Triple shot", "Your next volley leaves from three places at once."},

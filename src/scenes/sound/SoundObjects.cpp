@@ -36,6 +36,10 @@ void BindClips(QvShatterfieldSoundFx& fx) {
     fx.ufoMove = "boosters/ufo";
     fx.destroyBricks = "boosters/destroy_bricks";
     fx.addBalls = "boosters/add_balls";
+    fx.clock = "boosters/clock";
+    fx.splash = "boosters/splash";
+    fx.plate = "boosters/plate";
+    fx.superAim = "boosters/super_aim";
     fx.gj1 = "field/praise1";
     fx.gj2 = "field/praise2";
     fx.gj3 = "field/praise3";

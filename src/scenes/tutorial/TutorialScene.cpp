@@ -21,7 +21,7 @@ struct BoosterHint {
 constexpr BoosterHint kBoosterHints[] = {
     {&QvTutorialTZ::boosterPanel1, BoosterKind::Decrease, "Big bomb", "Tap it to halve the number on every brick."},
     {&QvTutorialTZ::boosterPanel2, BoosterKind::LastRow, "Saucer", "Tap it to beam up the lowest row of bricks."},
-    {&QvTutorialTZ::boosterPanel3, BoosterKind::PlusBalls, "Ball shower",
+    {&QvTutorialTZ::boosterPanel3, BoosterKind::PlusBalls, "Extra balls",
      "Tap it for 15 more balls until the level ends."},
     {&QvTutorialTZ::boosterPanel4, BoosterKind::Column, "Rocket",
      "Tap it, then tap a brick to clear its whole column."},

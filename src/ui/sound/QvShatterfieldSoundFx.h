@@ -14,7 +14,7 @@ public:
 
     Handle<AudioSource> audioSource;
 
-    AudioClip bomb, rocket, ufoMove, destroyBricks, addBalls;
+    AudioClip bomb, rocket, ufoMove, destroyBricks, addBalls, clock, splash, plate, superAim;
     AudioClip gj1, gj2, gj3, win, tileWarning, giftWinAppear, giftOpen;
     AudioClip metalHit, billHitBarrier, coinTileExplode, explosionBombTile, fireBallIgnite, iceBallFreeze;
     AudioClip monsterStart, monsterEat, alien_multiply, alien_destroy;

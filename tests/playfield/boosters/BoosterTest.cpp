@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "playfield/boosters/BoosterFixture.h"
+#include "playfield/boosters/QvBoosterAnimation.h"
 #include "playfield/boosters/QvBoosterPurchase.h"
 #include "playfield/items/QvLaser.h"
 
@@ -232,6 +233,18 @@ TEST_F(BoosterTest, APackOfFiveCostsItsPriceOrIsRefused) {
     EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("You do not have enough hearts"); }, 1));
     EXPECT_EQ(Stock(BoosterKind::Column), 7);
     EXPECT_EQ(store().Coins(), 449);
+}
+
+TEST_F(BoosterTest, TheShowcaseShowsOnePictureAtATimeAndStartsOver) {
+    Node& holder = Scenes::Root().AddChild("showcase");
+    auto& showcase = holder.Add<QvBoosterAnimation>();
+    for (int i = 0; i < 2; ++i) showcase.smallBooster.push_back(holder.AddChild("picture").Add<Image>(Sprite(), showcase.unvisible).node());
+    game().Wait(0.75);
+    for (const int shown : {0, 1, 0}) {
+        EXPECT_EQ(holder.Child(shown).Get<Image>()->colour.a, 1);
+        EXPECT_EQ(holder.Child(1 - shown).Get<Image>()->colour.a, 0);
+        game().Wait(1.5);
+    }
 }
 
 }  // namespace
