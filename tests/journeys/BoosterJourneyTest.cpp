@@ -103,7 +103,9 @@ TEST_F(BoosterJourney, APackBoughtInTheStoreOverALevelShowsOnTheBar) {
 
 TEST_F(BoosterJourney, AdvertsPayForBallsARandomPropAndAGift) {
     const auto watch = [&](const std::string& button) {
-        game().Click(button, 120);
+        // The next advert takes a moment to load.
+        game().Wait(1);
+        game().Click(button);
         ASSERT_TRUE(game().WaitUntil([] { return QV_AdMob_Manager::IsAdOnScreen(); }));
         ASSERT_TRUE(game().WaitUntil([] { return !QV_AdMob_Manager::IsAdOnScreen(); }));
     };
@@ -116,9 +118,8 @@ TEST_F(BoosterJourney, AdvertsPayForBallsARandomPropAndAGift) {
     watch("helpballs.video");
     ASSERT_EQ(FinishTurn(), FieldState::Ready);
     EXPECT_TRUE(BallsAreHome(32));
-    EXPECT_TRUE(std::ranges::any_of(grid().gridSlots, [](Handle<Node> cell) {
-        return cell->FirstChild() && cell->FirstChild()->tag != "brick";
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        grid().gridSlots, [](Handle<Node> cell) { return cell->FirstChild() && cell->FirstChild()->tag != "brick"; }));
 
     StartLevel("balls 2\nfield\n90 . . . gift . . . .");
     Shoot(0);
@@ -188,7 +189,8 @@ TEST_F(BoosterJourney, RandomPressesNeverLeaveThePlayerStuck) {
     }
 
     for (const std::string clip : {"bomb", "ufo", "add_balls", "rocket", "plate", "super_aim", "clock", "splash"}) {
-        EXPECT_GT(AudioDevice::Get().PlayCount(AudioClip("boosters/" + clip)), 0) << "the presses never reached " << clip;
+        EXPECT_GT(AudioDevice::Get().PlayCount(AudioClip("boosters/" + clip)), 0)
+            << "the presses never reached " << clip;
     }
 }
 
