@@ -31,6 +31,8 @@ TEST_F(MainRoad, FromTheSplashThroughAWinAndALossToTheMapAndBack) {
     ASSERT_TRUE(first.won);
     game().Click("win.next");
 
+    FinishTurn();
+    const int bricksAtStart = LiveBricks();
     ThrowTheLevelAway();
     ASSERT_EQ(std::tuple(CurrentFieldState(), grid().levelCounter), std::tuple(FieldState::Lost, 1));
     const int coins = resources().Coins();
@@ -41,7 +43,7 @@ TEST_F(MainRoad, FromTheSplashThroughAWinAndALossToTheMapAndBack) {
     game().Click("hud.pause");
     game().Click("pause.restart");
     ASSERT_EQ(FinishTurn(), FieldState::Ready);
-    EXPECT_GT(CountAt(0, 2), 0);
+    EXPECT_EQ(std::tuple(LiveBricks(), grid().addCounter), std::tuple(bricksAtStart, 0));
     game().Click("hud.pause");
     game().Click("pause.leave");
     ReachMap(game());

@@ -16,6 +16,10 @@ protected:
         constexpr int kMaxPoints[] = {0, 100, 15, 10};
         StartLevel(fmt::format("balls 1\nmax-points {}\nfield\n. . . . 1 . . . .", kMaxPoints[stars]), number, event);
         ASSERT_EQ(PlayTurn(0), FieldState::Won);
+        CloseWindowsBeforeTheWinWindow();
+    }
+
+    void CloseWindowsBeforeTheWinWindow() {
         ASSERT_TRUE(game().WaitUntil([&] {
             for (const ControlView& control : game().Controls()) {
                 if (control.name.ends_with(".close") && control.name != "win.close") game().Tap(control.name);
@@ -91,6 +95,35 @@ TEST_F(LevelEnd, ReplayStartsAgainAndTheLastLevelLeadsToTheMap) {
     game().Click("win.next");
     game().Wait(1);
     EXPECT_EQ(CurrentFieldState(), FieldState::None);
+}
+
+TEST_F(LevelEnd, AFingerOnNextDoesNothingOnceTheBackKeyHasLeft) {
+    Win(1);
+    game().Press(game().FindControl("win.next")->rect.Centre());
+    game().Back();
+    game().Release();
+    ReachMap(game());
+    EXPECT_EQ(std::tuple(grid().levelCounter, Time::Scale()), std::tuple(0, 1));
+}
+
+TEST_F(LevelEnd, TheThirtiethWinAnnouncesTheCoinChallengeBeforeItsOwnWindow) {
+    StartLevel("balls 1\nfield\n. . . . 1 . . . .", 30);
+    PlayTurn(0);
+    const QvUIMainController& ui = *QvUIMainController::Instance;
+    for (int window = 0; window < 3 && !game().WaitUntil([&] { return ui.ufoNotifOpen; }, 5); ++window) game().Back();
+    game().Wait(2);
+    EXPECT_TRUE(ui.ufoNotifOpen);
+    EXPECT_FALSE(ui.winOpen);
+    CloseWindowsBeforeTheWinWindow();
+}
+
+TEST_F(LevelEnd, LateLevelsReportToTheSecondServiceAlone) {
+    Win(1, 60);
+    Win(1, 61);
+    Services& services = game().app().services();
+    EXPECT_EQ(services.Events().CountOf("level_60_completed_imp"), 1);
+    EXPECT_EQ(services.Events().CountOf("level_61_completed_imp"), 0);
+    EXPECT_EQ(services.LevelEvents().Sent().back().parameters, R"({"level_number":"61", "result":"win"})");
 }
 
 TEST_F(LevelEnd, AHundredCoinsSweepThreeRowsWithoutADrop) {

@@ -173,7 +173,11 @@ void InputRouter::Release(int finger) {
         state->released = true;
     }
     const Handle<PointerTarget> target = grip.mapped().target;
-    if (target && target->Running()) target->OnPointerUp(touch.position);
+    if (!target || !target->Running()) return;
+    // A button whose window has begun to close under the finger, or has been covered, must not act any more.
+    const bool outOfReach = dynamic_cast<Button*>(target.Get()) && Screen::TargetAt(touch.position) != target;
+    if (outOfReach) return target->OnPointerCancel();
+    target->OnPointerUp(touch.position);
 }
 
 }  // namespace sf
