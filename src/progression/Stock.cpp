@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <string>
 
 #include "profile/QvGameResources.h"
-#include "services/analytics/FirebaseAnalyticsEvents.h"
 
 namespace sf {
 
@@ -32,11 +30,6 @@ void AddTo(Stock stock, long long amount) {
 
 int NextLevelNumber() {
     return QvGameResources::Instance->LevelReached() + 2;
-}
-
-void LogClick(std::string_view name) {
-    FirebaseAnalyticsEvents::LogEvent(std::string(name), FirebaseAnalyticsEvents::LogType::RegularOnly,
-                                      FirebaseAnalyticsEvents::Suffix::_click, false);
 }
 
 }  // namespace sf

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 // Shorthands that the progression features share.
 
 namespace sf {
@@ -14,8 +12,5 @@ void AddTo(Stock stock, long long amount);
 
 /// The number of the regular level that the player is to win next.
 int NextLevelNumber();
-
-/// Reports a purchase or another tap to the analytics.
-void LogClick(std::string_view name);
 
 }  // namespace sf

@@ -9,7 +9,7 @@
 #include "profile/QvGameResources.h"
 #include "profile/XmlSaver.h"
 #include "progression/quests/Quests.h"
-#include "services/analytics/FirebaseAnalyticsEvents.h"
+#include "services/analytics/ReportClick.h"
 #include "ui/QvUIMainController.h"
 #include "ui/sound/QvShatterfieldSoundFx.h"
 
@@ -121,8 +121,7 @@ void QvGiftManager::GetFor100() {
     if (resources.Coins() < kGiftPrice) return VisitStore();
 
     resources.SetCoins(resources.Coins() - kGiftPrice);
-    FirebaseAnalyticsEvents::LogEvent("coin_gift", FirebaseAnalyticsEvents::LogType::RegularOnly,
-                                      FirebaseAnalyticsEvents::Suffix::_click, false);
+    ReportClick("coin_gift");
     GiveGift();
 }
 

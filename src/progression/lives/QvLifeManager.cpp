@@ -7,8 +7,8 @@
 #include "profile/QvGameResources.h"
 #include "profile/XmlSaver.h"
 #include "progression/lives/QvCountdownHelper.h"
+#include "services/analytics/ReportClick.h"
 #include "ui/QvUIMainController.h"
-#include "ui/controller/MenuReports.h"
 
 namespace sf {
 namespace {

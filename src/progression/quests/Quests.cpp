@@ -7,7 +7,7 @@
 #include "playfield/props/QvLevelSetter.h"
 #include "profile/QvGameResources.h"
 #include "profile/XmlSaver.h"
-#include "progression/Stock.h"
+#include "services/analytics/ReportClick.h"
 
 namespace sf {
 namespace {
@@ -230,7 +230,7 @@ void Quests::GetReward(Reward reward) {
         achievement.rewardCollected = true;
         ShowClaimState(achievement);
         StartRoutine(AnimateRewardIcon(achievement.rewardIcon));
-        LogClick(fmt::format("ach_{}-{}reward", achievement.startLvl, achievement.reach));
+        ReportClick(fmt::format("ach_{}-{}reward", achievement.startLvl, achievement.reach));
     }
     SednToXmlLoaderAchievements();
 }

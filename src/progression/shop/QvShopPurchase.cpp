@@ -5,6 +5,7 @@
 #include "profile/QvGameResources.h"
 #include "profile/XmlSaver.h"
 #include "progression/shop/QvShopSkinSetter.h"
+#include "services/analytics/ReportClick.h"
 #include "ui/QvUIMainController.h"
 #include "ui/sound/QvShatterfieldSoundFx.h"
 
@@ -45,7 +46,7 @@ void QvShopPurchase::PurchaseSkin(Handle<Node> buyButton) {
     const auto position = skin - tiles.skinsInfo.begin();
     if (store.PurchasedBalls().at(position) || !CanAfford(skin->price)) return;
 
-    LogClick(fmt::format("coin_skin_{}", QvBallChooser::NameOf(skin->skinName)));
+    ReportClick(fmt::format("coin_skin_{}", QvBallChooser::NameOf(skin->skinName)));
     Pay(static_cast<int>(skin->price));
     store.PurchasedBalls()[position] = true;
     tiles.SetSkinsInfo();

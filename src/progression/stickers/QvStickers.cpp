@@ -6,6 +6,7 @@
 #include "profile/QvGameResources.h"
 #include "profile/XmlSaver.h"
 #include "progression/Stock.h"
+#include "services/analytics/ReportClick.h"
 #include "ui/QvUIMainController.h"
 
 namespace sf {
@@ -62,7 +63,7 @@ void QvStickers::TurnOnBook(int bookPage) {
     shelf->Hide();
     returnShelf->Show();
     for (int b = 0; b < std::ssize(books); ++b) books[b].book->SetActive(b == bookPage);
-    LogClick(fmt::format("sticker_book_{}_open", bookPage + 1));
+    ReportClick(fmt::format("sticker_book_{}_open", bookPage + 1));
     activeBookIndex = bookPage;
     activePageIndex = 0;
     TurnOnPage(bookPage, 0);
@@ -145,7 +146,7 @@ void QvStickers::Buy(int bookIndex, int position) {
     justBought = true;
     CheckIfPageFinished(sticker.pageParent, true);
     XmlSaver::Save();
-    LogClick(fmt::format("sticker_{}_bought", position));
+    ReportClick(fmt::format("sticker_{}_bought", position));
     ui.BlockClickFor(kSecondsBlockedAfterPurchase);
 }
 

@@ -4,6 +4,7 @@
 #include "profile/QvGameResources.h"
 #include "profile/XmlSaver.h"
 #include "progression/Stock.h"
+#include "services/analytics/ReportClick.h"
 #include "ui/QvUIMainController.h"
 #include "ui/card/QvProfileImage.h"
 
@@ -62,8 +63,8 @@ void QvProfile::ConfrimChanges() {
     store.SetAvatarIndex(newAvatarIndex);
     store.SetFrameIndex(newFrameIndex);
     XmlSaver::Save();
-    LogClick(fmt::format("profile_frame_{}", newFrameIndex));
-    LogClick(fmt::format("profile_avatar_{}", newAvatarIndex));
+    ReportClick(fmt::format("profile_frame_{}", newFrameIndex));
+    ReportClick(fmt::format("profile_avatar_{}", newAvatarIndex));
 
     ShowName(store.PlayerName());
     SetUpMyVisualData();

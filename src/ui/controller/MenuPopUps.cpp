@@ -9,8 +9,8 @@
 #include "progression/event/QvEventManager.h"
 #include "progression/lives/QvLifeManager.h"
 #include "progression/lucky/QvLuckyTime.h"
+#include "services/analytics/ReportClick.h"
 #include "ui/QvUIMainController.h"
-#include "ui/controller/MenuReports.h"
 
 namespace sf {
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "profile/QvGameResources.h"
 #include "progression/Stock.h"
+#include "services/analytics/ReportClick.h"
 #include "ui/QvUIMainController.h"
 #include "ui/leaderboard/LeaderboardInfoCard.h"
 
@@ -49,7 +50,7 @@ void LeaderboardManager::UpdateDataAmount(int stars, int level, const std::strin
     myRanking() = {playerName, stars, frameIndex, avatarIndex, level, true};
     UpdateRankingData();
     rankingDataList->UpdateContent(rankingData);
-    LogClick("leaderboard_open");
+    ReportClick("leaderboard_open");
 }
 
 void LeaderboardManager::UpdateRankingData() {

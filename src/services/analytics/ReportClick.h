@@ -6,7 +6,7 @@
 
 namespace sf {
 
-/// Reports something that the player chose in the menu.
+/// Reports a purchase, or something else that the player chose.
 inline void ReportClick(std::string_view name) {
     FirebaseAnalyticsEvents::LogEvent(name, FirebaseAnalyticsEvents::LogType::RegularOnly,
                                       FirebaseAnalyticsEvents::Suffix::_click, false);
