@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kKilo = 1024;
-constexpr const char* kChallenges[] = {"challenge.balls", "challenge.snake", "challenge.golf", "challenge.hide",
+constexpr const char* kChallenges[] = {"challenge.balls100", "challenge.snake", "challenge.golf", "challenge.hide",
                                        "challenge.arcanoid"};
 
 double MillisecondsOf(const std::function<void()>& work) {
