@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bricks/BrickLayers.h"
+#include "bricks/QvHitCatcher.h"
+#include "bricks/special/QvBombBrick.h"
 #include "drive/Scratch.h"
 #include "drive/field/FieldPlay.h"
 #include "platform/Engine.h"
@@ -16,7 +19,6 @@
 #include "playfield/QvMainScript.h"
 #include "profile/QvGameResources.h"
 #include "scenes/GameScenes.h"
-#include "ui/QvUIMainController.h"
 
 namespace sf {
 namespace {
@@ -86,44 +88,59 @@ void VisitChallenge(Driver& driver, const char* card) {
     LeaveToMap(driver, {"pause.home"});
 }
 
-// 300 balls at time scale 3 in a full field, whose bombs set each other off.
-void HeaviestFrames(benchmark::State& state) {
-    std::string level = "balls 300\nfield\n";
+// Seven full rows, with bombs on every fourth diagonal, so that each sets off the next.
+std::string FullField(int balls) {
+    std::string level = fmt::format("balls {}\nfield\n", balls);
     for (int row = 0; row < 7; ++row) {
-        for (int column = 0; column < 9; ++column) {
-            const bool bomb = (row + column) % 4 == 0 && column > 0;
-            level += column == 0 || row == 0 ? ". " : bomb ? "B#400 " : "999 ";
-        }
+        for (int column = 0; column < 9; ++column) level += (row + column) % 4 == 0 ? "B#999 " : "999 ";
         level += '\n';
     }
+    return level;
+}
 
-    Session session;
-    NoSurface surface;
-    Renderer renderer(surface);
-    QvGrid::Instance->draftLevel = level;
+// Fires the whole volley and keeps it in the air, against bricks that outlast the launch.
+void FillTheAir(Driver& driver, float aim) {
+    const QvMainScript& shooter = *QvMainScript::Instance;
+    for (const Handle<Breakable> brick : QvGrid::Instance->Objects<Breakable>()) brick->hitAmount = 99'999;
+    Node& lid = Scenes::Root().AddChild("lid", {0, shooter.ballStartY - 0.8f});
+    lid.layer = kWallsLayer;
+    lid.Add<Collider>().SetBox({20, 1});
+    Shoot(driver, aim);
+    driver.WaitUntil([&] { return shooter.ballsDepositeHolder->ChildCount() == 0; });
+}
+
+// 300 balls at time scale 3 in a full field, with chains of bombs going off.
+void HeaviestFrames(benchmark::State& state) {
+    constexpr int kBalls = 300;
+    constexpr int kFramesBetweenChains = 30;
     std::vector<double> frames;
-    int mostDrawCalls = 0, mostBalls = 0;
+    int mostDrawCalls = 0, fewestBalls = kBalls;
     for ([[maybe_unused]] auto once : state) {
-        for (const float aim : {52.f, 60.f, 66.f, 72.f, 78.f, 83.f}) {
+        for (float aim = -70; aim <= 70; aim += 20) {
+            Session session;
+            NoSurface surface;
+            Renderer renderer(surface, Atlas::Patience::Wait);
+            QvGrid::Instance->draftLevel = FullField(kBalls);
             StartRegularLevel(session.driver, 1);
             AwaitTurn(session.driver);
-            Shoot(session.driver, aim);
-            while (CurrentFieldState() == FieldState::Busy) {
-                const double cost = MillisecondsOf([&] { session.driver.Step(); });
-                if (Time::Scale() < 3) continue;
-                frames.push_back(cost);
+            FillTheAir(session.driver, aim);
+
+            for (int frame = 1; frame <= 3 * kFramesBetweenChains; ++frame) {
+                frames.push_back(MillisecondsOf([&] {
+                    const auto bombs = QvGrid::Instance->Objects<QvBombBrick>();
+                    if (frame % kFramesBetweenChains == 10) bombs.back()->node().Get<QvHitCatcher>()->SetToOneAndHit();
+                    session.driver.Step();
+                }));
+                if (Time::Scale() != 3) state.SkipWithError("the volley is not at full speed");
                 mostDrawCalls = std::max(mostDrawCalls, renderer.DrawFrame({{}, kCanvasSize}));
-                mostBalls = std::max(mostBalls, QvMainScript::Instance->ballSpawnFolder->ChildCount());
+                fewestBalls = std::min(fewestBalls, QvMainScript::Instance->ballSpawnFolder->ChildCount());
             }
-            QvUIMainController::Instance->MainToWinToggle();
-            LeaveToMap(session.driver, {});
         }
     }
     std::ranges::sort(frames);
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["draw_calls"] = mostDrawCalls;
-    state.counters["most_in_flight"] = mostBalls;
-    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["balls_in_flight"] = fewestBalls;
 }
 
 void UndrawnPlay(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "platform/render/Atlas.h"
 
+#include <limits>
+
 #include "platform/render/Rasteriser.h"
 
 namespace sf {
@@ -9,6 +11,15 @@ constexpr int kPageSize = 2048;
 // A picture larger than this would crowd a shared page, and gets a texture of its own.
 constexpr int kMostSharedTexels = 512 * 512;
 constexpr std::int64_t kMostTexels = 12LL * kPageSize * kPageSize;
+
+// Larger pictures take long enough to hold up a frame.
+constexpr float kMostTexelsAtOnce = 160 * 160;
+constexpr float kDraftTexels = 96 * 96;
+constexpr std::size_t kMostUnderWay = 6;
+
+int WidthFor(const SpriteInfo& picture, float texels) {
+    return std::max(2, static_cast<int>(std::sqrt(texels * picture.size.x / picture.size.y)));
+}
 
 // Repeats the edge pixels once all round, so that filtering never takes in a neighbour.
 Bitmap WithBorder(const Bitmap& bitmap) {
@@ -25,11 +36,41 @@ Bitmap WithBorder(const Bitmap& bitmap) {
 }  // namespace
 
 const Atlas::Entry& Atlas::Picture(const SpriteInfo& picture, int width) {
-    const std::pair key(&picture, width);
+    const PictureKey key(&picture, width);
     if (const auto known = pictures_.find(key); known != pictures_.end()) return known->second;
-    Entry entry = Store(RasterisePicture(picture, width));
+    if (patience_ == Patience::Wait || width <= WidthFor(picture, kMostTexelsAtOnce)) {
+        return Keep(key, RasterisePicture(picture, width));
+    }
+
+    if (!underWay_.contains(key) && underWay_.size() < kMostUnderWay) {
+        underWay_[key] = std::async(std::launch::async, RasterisePicture, std::cref(picture), width);
+    }
+    return StandIn(picture);
+}
+
+void Atlas::TakeFinished() {
+    for (auto job = underWay_.begin(); job != underWay_.end();) {
+        if (job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            Keep(job->first, job->second.get());
+            job = underWay_.erase(job);
+        } else {
+            ++job;
+        }
+    }
+}
+
+// The sharpest size there is of a picture, or else a small one made now.
+const Atlas::Entry& Atlas::StandIn(const SpriteInfo& picture) {
+    const auto after = pictures_.upper_bound({&picture, std::numeric_limits<int>::max()});
+    if (after != pictures_.begin() && std::prev(after)->first.first == &picture) return std::prev(after)->second;
+    return Picture(picture, WidthFor(picture, kDraftTexels));
+}
+
+const Atlas::Entry& Atlas::Keep(PictureKey key, const Bitmap& bitmap) {
+    const auto [picture, width] = key;
+    Entry entry = Store(bitmap);
     // The bitmap is rounded up to whole pixels.
-    entry.source.max = entry.source.min + picture.size * (static_cast<float>(width) / picture.size.x);
+    entry.source.max = entry.source.min + picture->size * (static_cast<float>(width) / picture->size.x);
     return pictures_[key] = entry;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -21,12 +22,17 @@ public:
         Vec2 offset;
     };
 
-    explicit Atlas(Surface& surface) : surface_(surface) {}
+    /// How to treat a large picture that is not ready: wait for it, or show a rough one while another thread makes it.
+    enum class Patience { Wait, Draft };
+
+    Atlas(Surface& surface, Patience patience) : surface_(surface), patience_(patience) {}
 
     const Entry& Picture(const SpriteInfo& picture, int width);
     const Entry& Letter(char32_t letter, int size, int edge);
     const Entry& White();
 
+    /// Stores the pictures that other threads have finished.
+    void TakeFinished();
     /// It holds so much that it should start again before the next frame.
     bool Overgrown() const;
     void Clear();
@@ -37,12 +43,18 @@ private:
         int texture, x, y, height;
     };
 
+    using PictureKey = std::pair<const SpriteInfo*, int>;
+
+    const Entry& Keep(PictureKey key, const Bitmap& bitmap);
+    const Entry& StandIn(const SpriteInfo& picture);
     Entry Store(const Bitmap& bitmap);
     Shelf& ShelfFor(int width, int height);
     int AddTexture(int width, int height);
 
     Surface& surface_;
-    std::map<std::pair<const SpriteInfo*, int>, Entry> pictures_;
+    Patience patience_;
+    std::map<PictureKey, Entry> pictures_;
+    std::map<PictureKey, std::future<Bitmap>> underWay_;
     std::map<std::tuple<char32_t, int, int>, Entry> letters_;
     std::optional<Entry> white_;
     std::vector<Shelf> shelves_;

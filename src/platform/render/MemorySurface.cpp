@@ -71,7 +71,7 @@ void MemorySurface::Fill(const Bitmap& texture, const Rect& clip, const Quad& qu
 Bitmap Photograph(float scale) {
     const Vec2 size = kCanvasSize * scale;
     MemorySurface surface(static_cast<int>(size.x), static_cast<int>(size.y));
-    Renderer(surface).DrawFrame({{}, size});
+    Renderer(surface, Atlas::Patience::Wait).DrawFrame({{}, size});
     return surface.Picture();
 }
 

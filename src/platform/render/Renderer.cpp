@@ -35,6 +35,7 @@ Rect SourceOf(const Rect& part, const Rect& rect, const Rect& source) {
 int Renderer::DrawFrame(const Rect& viewport) {
     const float scale = viewport.Size().x / kCanvasSize.x;
     if (std::exchange(pixelScale_, scale) != scale || atlas_.Overgrown()) atlas_.Clear();
+    atlas_.TakeFinished();
     canvasToSurface_ = {{scale, 0}, {0, -scale}, viewport.Centre()};
     drawCalls_ = 0;
 

@@ -13,7 +13,8 @@ struct TextLayout;
 /// Draws the running game onto a surface, in as few batches as textures and clipping allow.
 class Renderer : private Painter {
 public:
-    explicit Renderer(Surface& surface) : surface_(surface), atlas_(surface) {}
+    explicit Renderer(Surface& surface, Atlas::Patience patience = Atlas::Patience::Draft)
+        : surface_(surface), atlas_(surface, patience) {}
 
     /// Draws the canvas into a rectangle of the surface, and gives the number of draw calls.
     int DrawFrame(const Rect& viewport);
