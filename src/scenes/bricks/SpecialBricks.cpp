@@ -227,7 +227,10 @@ void BuildGasBrick(Node& root) {
         gas.gasSprites.back()->node().SetRotation(degrees);
     }
     gas.hitParticle = {AddEffect(root, kit::Smoke(kPink.WithAlpha(0.35f), 1))};
-    gas.particles = AddEffect(root, kit::Smoke(kPink.WithAlpha(0.8f), 12));
+    ParticleStyle cloud = kit::Smoke(kPink.WithAlpha(0.5f), 12);
+    cloud.speed = {140, 340};
+    cloud.size = {40, 75};
+    gas.particles = AddEffect(root, cloud);
 }
 
 void BuildInfection(Node& root) {
