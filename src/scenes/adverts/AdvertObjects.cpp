@@ -92,7 +92,7 @@ Routine ShowForAMoment(Handle<Node> notice) {
 // A reward button that did nothing at all would look broken.
 void BuildOfflineNotice(Node& canvas, QV_AdMob_Manager& manager) {
     Node& notice =
-        *kit::AddRibbon(canvas, "Videos need a connection", {0, 800}, {860, 130}, Colour::Red).node().Parent();
+        *kit::AddRibbon(canvas, "Videos need a connection", {0, 872}, {1064, 164}, Colour::Red).node().Parent();
     notice.Hide();
     QV_AdMob_Manager::onNoNetworkConnection.Add(
         manager, [&manager, notice = Handle(notice), showing = std::make_shared<RoutineHandle>()] {
