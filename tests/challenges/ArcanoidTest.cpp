@@ -2,6 +2,7 @@
 #include "challenges/arcanoid/MGArcanoidInput.h"
 #include "challenges/arcanoid/MGArcanoidMainControll.h"
 #include "challenges/coins/MGCoinsCoin.h"
+#include "challenges/framework/MinigameLevelLoad.h"
 #include "platform/storage/Prefs.h"
 #include "profile/QvGameResources.h"
 #include "scenes/arcanoid/ArcanoidScene.h"
@@ -27,6 +28,16 @@ protected:
     void AwaitLevel() {
         game().Step(2);
         ASSERT_TRUE(game().WaitUntil([] { return MGArcanoidMainControll::Instance && Game().bricksAmount > 0; }));
+    }
+
+    /// Replaces the level with these rows.
+    void Lay(std::string_view rows) {
+        MinigameLevelLoad& loader = *MinigameLevelLoad::instance;
+        loader.node().DestroyChildren();
+        Game().bricksAmount = 0;
+        Instantiate(ArcanoidLevels(Data::Parse(fmt::format(R"({{"levels": [[{}]]}})", rows), "test")).front(),
+                    loader.node());
+        game().Step(2);
     }
 
     static MGArcanoidMainControll& Game() { return *MGArcanoidMainControll::Instance; }
@@ -71,6 +82,7 @@ TEST_F(ArcanoidTest, APaddleThatFollowsTheBallClearsEveryLevel) {
         FollowTheBall(600);
         ASSERT_EQ(Game().Score(), bricks) << "level " << level;
         best = std::max(best, bricks);
+        EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("Next level"); }, 2));
         game().Click(level < 10 ? "end.retry" : "end.close");
         if (level < 10) AwaitLevel();
     }
@@ -82,15 +94,16 @@ TEST_F(ArcanoidTest, APaddleThatFollowsTheBallClearsEveryLevel) {
 
 TEST_F(ArcanoidTest, ALostBallEndsTheGameOnTheSameLevel) {
     Begin(1);
+    Lay(R"("r...r....")");
     game().TapAt({0, kFingerY});
     game().TapAt({500, kFingerY});
     ASSERT_TRUE(game().WaitUntil([] { return Game().IsOver(); }));
-    const int score = Game().Score();
-    EXPECT_GT(score, 0);
+    game().Wait(1);
+    EXPECT_TRUE(game().Shows("Play again"));
     game().Click("end.close");
     game().Wait(1);
     EXPECT_EQ(Prefs::GetInt("Arcanoid_levels"), 1);
-    EXPECT_EQ(Saved().PointsArcanoid, score);
+    EXPECT_EQ(Saved().PointsArcanoid, 1);
     EXPECT_EQ(Saved().Lives, player.Lives);
 }
 
@@ -103,8 +116,19 @@ TEST_F(ArcanoidTest, ThePaddlesPlaceIsTheAim) {
     }
 }
 
+TEST_F(ArcanoidTest, AStrayFingerNeitherShootsNorTakesThePaddle) {
+    Begin();
+    game().Press({0, kFingerY}, 0);
+    game().Press({300, 0}, 1);
+    game().Release(1);
+    game().Move({-200, kFingerY}, 0);
+    EXPECT_FALSE(Paddle().ballShot);
+    EXPECT_NEAR(Paddle().platform->CanvasPosition().x, -200, 1);
+}
+
 TEST_F(ArcanoidTest, EachKindOfBrickTakesItsOwnNumberOfHits) {
-    Begin(9);
+    Begin();
+    Lay(R"("r.R.#.u..")");
     const auto hitFromBelow = [&](Handle<MGArcanoidBrick> brick) {
         Throw(brick->node().WorldPosition() - Vec2{0, 0.9f}, {0, 10});
         ASSERT_TRUE(game().WaitUntil([] { return Ball().velocity.y < 0; }, 0.2));
@@ -127,11 +151,12 @@ TEST_F(ArcanoidTest, EachKindOfBrickTakesItsOwnNumberOfHits) {
 }
 
 TEST_F(ArcanoidTest, APickupPaysOnceEver) {
-    Begin(6);
+    Begin();
     const auto pickup = [](bool heart) {
         return Find<MGCoinsCoin>([heart](const MGCoinsCoin& coin) { return coin.isHeart == heart; });
     };
     for (int round = 0; round < 2; ++round) {
+        Lay(R"("r.c.h....")");
         for (const bool heart : {true, false}) {
             Throw(pickup(heart)->node().WorldPosition(), {0, 0.1f});
             game().Step(5);

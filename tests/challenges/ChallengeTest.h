@@ -30,6 +30,10 @@ protected:
     void AwaitEndPanel();
     void AwaitMenu();
 
+    /// What the reward bar pays at its half and at its end.
+    static int HalfReward() { return Data::Load("tuning/challenges")["rewards"]["half"].Int(); }
+    static int FullReward() { return Data::Load("tuning/challenges")["rewards"]["full"].Int(); }
+
     static QvGameResources& store() { return *QvGameResources::Instance; }
     static MinigameBase& challenge() { return *MinigameSettings::Instance->game; }
     static AimingScript& shooter() { return *MinigameSettings::Instance->mainScript; }

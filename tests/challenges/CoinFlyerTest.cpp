@@ -12,6 +12,8 @@ namespace {
 class CoinFlyerTest : public PlayerTest {
 protected:
     static int Coins() { return QvGameResources::Instance->Coins(); }
+    /// The level index that makes the unlock level the next one.
+    static int UnlockingIndex() { return Data::Load("tuning/coin_flyer")["unlockAtLevel"].Int() - 2; }
     void ReopenMap() {
         game().Click("tab.duel");
         game().Click("tab.levels");
@@ -19,11 +21,11 @@ protected:
 };
 
 TEST_F(CoinFlyerTest, ItCruisesFromItsUnlockLevelOn) {
-    player.LevelReached = 28;
+    player.LevelReached = UnlockingIndex() - 1;
     LaunchToMenu();
     EXPECT_FALSE(game().CanTap("map.coins") || game().CanTap("map.coinsaway"));
 
-    QvGameResources::Instance->SetLevelReached(29);
+    QvGameResources::Instance->SetLevelReached(UnlockingIndex());
     ReopenMap();
     const Vec2 first = game().FindControl("map.coins").value().rect.Centre();
     game().Wait(0.5);
@@ -33,7 +35,7 @@ TEST_F(CoinFlyerTest, ItCruisesFromItsUnlockLevelOn) {
 }
 
 TEST_F(CoinFlyerTest, ACountdownStandsInForItForADay) {
-    player.LevelReached = 29;
+    player.LevelReached = UnlockingIndex();
     LaunchToMenu();
     Prefs::SetDate("coinLastPlayed", DateTime::Now().AddDays(-1).AddSeconds(9));
     ReopenMap();

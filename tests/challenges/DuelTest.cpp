@@ -141,6 +141,15 @@ TEST_F(DuelTest, TwoFingersMoveTwoPaddlesOnlyAgainstAFriend) {
     EXPECT_NEAR(TopX(), 0, 1);
 }
 
+TEST_F(DuelTest, APaddleTakenByTheSecondFingerDoesNotFollowTheFirst) {
+    Begin("duel.friend");
+    game().Press({300, kTopFingerY}, 0);
+    game().Press(Ball::instance->brick1Collision->CanvasPosition(), 1);
+    game().Move({-200, kBottomFingerY}, 1);
+    game().Wait(0.3);
+    EXPECT_NEAR(BottomX(), -200, 1);
+}
+
 TEST_F(DuelTest, ThePaddleSteersByWhereItIsHit) {
     Begin("duel.computer");
     ASSERT_TRUE(Serves());
@@ -243,6 +252,8 @@ TEST_F(DuelTest, ArenasFollowTheDuelPoints) {
     player.DuelXp = 100;
     LaunchToMenu();
     QvArenaUnlock& table = *QvArenaUnlock::Instance;
+    table.arenas = {{"first", 0}, {"second", 100}, {"third", 101}};
+    table.barEvents = {{50, "first"}, {60, "second"}};
     EXPECT_EQ(table.ActiveArenaIndex(), 1);
     EXPECT_EQ(table.CheckForNewArena(), 100);
     EXPECT_EQ(table.CheckForBarEvents(), 50);

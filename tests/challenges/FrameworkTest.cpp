@@ -23,16 +23,18 @@ TEST_F(ChallengeFrameworkTest, TheRewardBarPaysEachMarkOnceAndKeepsTheRemainder)
     struct Case {
         int points, score, coins, pointsAfter;
     };
+    const int half = HalfReward();
+    const int full = FullReward();
     MinigameController::Instance->balls100_rewardScoreCap = 10;
     Enter("balls100");
     for (const Case c : {Case{3, 1, 0, 4},
-                         {4, 2, 5, 6},
-                         {4, 1, 5, 5},
+                         {4, 2, half, 6},
+                         {4, 1, half, 5},
                          {5, 1, 0, 6},
-                         {6, 4, 10, 0},
-                         {8, 5, 10, 3},
-                         {2, 20, 15, 2},
-                         {8, 9, 10, 7},
+                         {6, 4, full, 0},
+                         {8, 5, full, 3},
+                         {2, 20, half + full, 2},
+                         {8, 9, full, 7},
                          {0, 0, 0, 0}}) {
         SCOPED_TRACE(fmt::format("{} points and a score of {}", c.points, c.score));
         store().SetPoints100Bricks(c.points);
@@ -40,7 +42,7 @@ TEST_F(ChallengeFrameworkTest, TheRewardBarPaysEachMarkOnceAndKeepsTheRemainder)
         FinishWith(c.score);
         EXPECT_EQ(store().Coins(), c.coins);
         EXPECT_EQ(store().Points100Bricks(), c.pointsAfter);
-        EXPECT_TRUE(game().Shows("+5") && game().Shows("+10"));
+        EXPECT_TRUE(game().Shows(fmt::format("+{}", half)) && game().Shows(fmt::format("+{}", full)));
         Reload();
     }
     EXPECT_EQ(Prefs::GetFloat("ballsScore"), 20);
@@ -54,14 +56,15 @@ TEST_F(ChallengeFrameworkTest, TheDoubledOfferPaysDoubleUntilItEnds) {
     Enter("balls100");
 
     const int fullBar = RewardCap(MinigameType::Balls100);
+    const int bothRewards = HalfReward() + FullReward();
     FinishWith(fullBar);
-    EXPECT_EQ(store().Coins(), kCoins + 30);
-    EXPECT_TRUE(game().Shows("x2") && game().Shows("+20"));
+    EXPECT_EQ(store().Coins(), kCoins + 2 * bothRewards);
+    EXPECT_TRUE(game().Shows("x2") && game().Shows(fmt::format("+{}", 2 * FullReward())));
 
     store().SetDoubleRewardChallengeEndDate(DateTime::Now().AddSeconds(-1));
     Reload();
     FinishWith(fullBar);
-    EXPECT_EQ(store().Coins(), kCoins + 45);
+    EXPECT_EQ(store().Coins(), kCoins + 3 * bothRewards);
     EXPECT_FALSE(game().Shows("x2"));
 }
 

@@ -4,9 +4,11 @@
 #include "challenges/framework/MinigameLevelLoad.h"
 #include "challenges/golf/CoursePieces.h"
 #include "challenges/golf/MovingBrickController.h"
+#include "challenges/golf/RotatingBrickController.h"
 #include "platform/services/Services.h"
 #include "scenes/challenges/ChallengeFrame.h"
 #include "scenes/challenges/Layouts.h"
+#include "ui/QvUIMainController.h"
 
 namespace sf {
 namespace {
@@ -25,10 +27,12 @@ protected:
         Reload();
     }
 
-    /// Straight at the first course's hole.
-    void ShootAtHole() {
-        const Vec2 hole = Scenes::Root().GetInChildren<MGGolfGoalController>()->node().WorldPosition();
-        Shoot(90 - (hole - shooter().mainBall->WorldPosition()).Angle());
+    /// Replaces the course with one that has only a hole, straight above the ball.
+    void LayBareCourse() {
+        Node& holder = MinigameLevelLoad::instance->node();
+        holder.DestroyChildren();
+        Instantiate(ReadGolfCourses(Data::Parse(R"([{"name": "A", "hole": [0, 0], "pieces": []}])", "test")).front(),
+                    holder);
     }
 
     /// Follows a volley for a while, and checks that no ball leaves the field, loses speed or gets through a piece.
@@ -82,7 +86,9 @@ TEST_F(GolfTest, ASearchOverAimsHolesEveryCourse) {
 
 TEST_F(GolfTest, TheFastestObstaclesNeitherSwallowNorHoldABall) {
     Prefs::SetFloat("increaseSpeed", 0.9f);
-    for (const int course : {4, 5, 6, 7, 9}) {
+    for (int course = 0; course < kCourses; ++course) {
+        LoadCourse(course);
+        if (!MovingBrickController::instance && !Scenes::Root().GetInChildren<RotatingBrickController>()) continue;
         for (float aim = -45; aim <= 45; aim += 3) {
             SCOPED_TRACE(fmt::format("course {} at {} degrees", course + 1, aim));
             LoadCourse(course);
@@ -94,7 +100,8 @@ TEST_F(GolfTest, TheFastestObstaclesNeitherSwallowNorHoldABall) {
 }
 
 TEST_F(GolfTest, AVolleyThatAllDropsInEndsTheGameAndAdvancesOneCourse) {
-    ShootAtHole();
+    LayBareCourse();
+    Shoot(0);
     AwaitEndPanel();
     EXPECT_EQ(challenge().Score(), shooter().ballsAmount);
     EXPECT_EQ(Prefs::GetInt("Golf_levels"), 1);
@@ -104,18 +111,29 @@ TEST_F(GolfTest, AVolleyThatAllDropsInEndsTheGameAndAdvancesOneCourse) {
 }
 
 TEST_F(GolfTest, TheGameEndsWhenSomeBallsLandAndTheLastDropsIn) {
-    Shoot(-30);
+    LayBareCourse();
+    Shoot(-15);
     const Handle<Node> launchBall = shooter().mainBall;
     ASSERT_TRUE(game().WaitUntil([&] { return launchBall->Get<Body>()->velocity != Vec2{}; }));
     // Held still until the others are home, then put on its way to the hole.
     launchBall->Get<Body>()->velocity = {};
     game().Wait(20);
     ASSERT_FALSE(challenge().IsOver());
-    launchBall->SetWorldPosition(Scenes::Root().GetInChildren<MGGolfGoalController>()->node().WorldPosition() -
-                                 Vec2{0, 2});
+    launchBall->SetWorldPosition({0, -2});
     launchBall->Get<Body>()->velocity = {0, 10};
     AwaitEndPanel();
     EXPECT_EQ(challenge().Score(), 1);
+}
+
+TEST_F(GolfTest, AMissKeepsTheCourseAndTheCardShowsNoLevelZero) {
+    LayBareCourse();
+    Shoot(-15);
+    AwaitEndPanel();
+    EXPECT_TRUE(game().Shows("Play again"));
+    game().Click("end.close");
+    AwaitMenu();
+    EXPECT_EQ(Prefs::GetInt("Golf_levels", -1), 0);
+    EXPECT_EQ(QvUIMainController::Instance->golfBestsScore->text, "1");
 }
 
 TEST_F(GolfTest, ACourseBeyondTheListStartsOver) {

@@ -80,6 +80,17 @@ TEST_F(SnakeTest, ABallCanBeRecalledAtOnceAndOneInTheAirHoldsTheEndBack) {
     AwaitEndPanel();
 }
 
+TEST_F(SnakeTest, TheCountdownWarnsOfItsLastSecondsAndEndsTheGame) {
+    MinigameController::Instance->snake_Time = 6;
+    Reload();
+    const Label& seconds = *controller().timerTextSeconds;
+    ASSERT_TRUE(game().WaitUntil([&] { return seconds.style.colour.g == 0; }));
+    EXPECT_EQ(seconds.text, "4");
+    AwaitEndPanel();
+    EXPECT_NEAR(controller().Elapsed(), 6, 0.02);
+    EXPECT_TRUE(game().Shows("Time's up!"));
+}
+
 TEST_F(SnakeTest, AFreelyRoamingSnakeStaysInOnePiece) {
     grid().StopAllRoutines();
     grid().DeleteAllObjectsBricks();

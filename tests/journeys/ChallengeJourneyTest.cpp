@@ -39,7 +39,7 @@ TEST_P(ChallengeJourney, PlayingToTheEndStoresTheResultAndCostsNoLife) {
     Relaunch();
     ReachMenu();
     EXPECT_EQ(RewardPoints(type), (score - 1) % cap);
-    EXPECT_EQ(store().Coins(), kCoins + 10);
+    EXPECT_EQ(store().Coins(), kCoins + FullReward());
     EXPECT_EQ(Prefs::GetFloat(GetParam().bestScoreKey), result);
 }
 

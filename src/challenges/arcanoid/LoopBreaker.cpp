@@ -1,5 +1,7 @@
 #include "challenges/arcanoid/LoopBreaker.h"
 
+#include <cmath>
+
 #include "challenges/arcanoid/MGArcanoidBrick.h"
 #include "challenges/arcanoid/MGArcanoidPlatform.h"
 #include "platform/Engine.h"

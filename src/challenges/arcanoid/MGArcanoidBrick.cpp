@@ -2,6 +2,7 @@
 
 #include "bricks/BallMode.h"
 #include "challenges/arcanoid/MGArcanoidMainControll.h"
+#include "challenges/framework/Effects.h"
 #include "platform/Engine.h"
 #include "ui/sound/QvShatterfieldSoundFx.h"
 
@@ -9,7 +10,7 @@ namespace sf {
 namespace {
 
 constexpr float kShakeSeconds = 0.5f;
-constexpr float kShakeReach = 0.25f;
+constexpr float kShakeAmplitude = 0.5f;
 
 }  // namespace
 
@@ -27,8 +28,7 @@ void MGArcanoidBrick::GetHit() {
     if (brickType == BrickType::doubleHit) {
         brickType = BrickType::normal;
         SetBrick();
-        if (!shakeSlightCrt) shakeSlightCrt = StartRoutine(ShakeSlight());
-        return;
+        return ShakeSlight();
     }
     _destroyed();
     destroyParticle->PlayDetached();
@@ -41,12 +41,9 @@ void MGArcanoidBrick::SetBrick() {
     bottomProtection->SetActive(brickType == BrickType::bottomProtection);
 }
 
-Routine MGArcanoidBrick::ShakeSlight() {
-    co_await Tween(kShakeSeconds, [&](float t) {
-        if (Time::Delta() == 0) return;
-        const Vec2 way{Random::Cosmetic().Real(-1, 1), Random::Cosmetic().Real(-1, 1)};
-        spriteRenderer->node().SetPosition(way * (kShakeReach * (1 - t)));
-    });
+void MGArcanoidBrick::ShakeSlight() {
+    if (shakeSlightCrt) return;
+    shakeSlightCrt = StartRoutine(effects::ShakePosition(spriteRenderer->node(), kShakeAmplitude, kShakeSeconds));
 }
 
 }  // namespace sf

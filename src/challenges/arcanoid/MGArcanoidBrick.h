@@ -9,6 +9,7 @@ namespace sf {
 class Image;
 class ParticleEffect;
 
+/// A brick of arcanoid, of one of four kinds.
 class MGArcanoidBrick : public Component {
 public:
     /// Raised once for each brick that breaks.
@@ -32,7 +33,7 @@ public:
     void OnContact(const Contact& contact) override;
 
 private:
-    Routine ShakeSlight();
+    void ShakeSlight();
 
     RoutineHandle shakeSlightCrt;
 };

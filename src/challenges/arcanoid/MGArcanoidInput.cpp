@@ -1,5 +1,7 @@
 #include "challenges/arcanoid/MGArcanoidInput.h"
 
+#include <algorithm>
+
 #include "challenges/arcanoid/MGArcanoidPlatform.h"
 #include "challenges/framework/MinigameController.h"
 #include "platform/Engine.h"
@@ -13,39 +15,46 @@ constexpr float kPointerSlack = 2;
 }  // namespace
 
 void MGArcanoidInput::OnStart() {
+    edgeDistance = Distance(leftEdge->WorldPosition(), rightEdge->WorldPosition());
     ballStartPos = ball->node().Position();
     shootSpeed = static_cast<float>(MinigameController::Instance->arcanoid_ballSpeed);
     MGArcanoidBottomCatch::_roundFinished.Add(*this, &MGArcanoidInput::ResetRound);
 }
 
+// Only the first finger counts, here and on release: a second must not take the paddle from it.
 void MGArcanoidInput::OnPress() {
-    if (holding) return;
+    if (holding || !Input::PointerPressed()) return;
     Log("click gotten");
     holding = true;
     Restart(follow_, Follow());
 }
 
 void MGArcanoidInput::OnRelease() {
+    if (Input::PointerHeld()) return;
     if (holding && !ballShot) Shoot(aim.Direction());
     holding = false;
     aim.Hide();
 }
 
 Routine MGArcanoidInput::Follow() {
-    const float left = leftEdge->WorldPosition().x;
-    const float right = rightEdge->WorldPosition().x;
     while (holding) {
         const Vec2 pointer = Input::PointerInWorld();
-        const float x = std::clamp(pointer.x, left, right);
-        platform->SetWorldPosition({x, platform->WorldPosition().y});
+        MovePaddle(pointer.x);
         if (!NearTouchArea(pointer)) co_return;
-
-        if (!ballShot) {
-            aim.Cast(Lerp(kWidestAim, -kWidestAim, (x - left) / (right - left)));
-            aim.Draw();
-        }
+        if (!ballShot) AimFunction();
         co_await NextFrame();
     }
+}
+
+void MGArcanoidInput::MovePaddle(float worldX) {
+    const float x = std::clamp(worldX, leftEdge->WorldPosition().x, rightEdge->WorldPosition().x);
+    for (const Handle<Node> part : {anchor, platform}) part->SetWorldPosition({x, part->WorldPosition().y});
+}
+
+void MGArcanoidInput::AimFunction() {
+    const float share = Distance(leftEdge->WorldPosition(), anchor->WorldPosition()) / edgeDistance;
+    aim.Cast(Lerp(kWidestAim, -kWidestAim, share));
+    aim.Draw();
 }
 
 bool MGArcanoidInput::NearTouchArea(Vec2 point) const {
@@ -61,7 +70,6 @@ void MGArcanoidInput::Shoot(Vec2 direction) {
     ball->node().SetParent(*platform->Parent(), Keep::World);
     ball->velocity = direction * shootSpeed;
     ballShot = true;
-    hint->Hide();
 }
 
 void MGArcanoidInput::ResetRound() {

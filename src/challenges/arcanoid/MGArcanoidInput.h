@@ -12,14 +12,12 @@ class Body;
 class MGArcanoidInput : public Component {
 public:
     Handle<Node> platform;
-    /// The ends of the span of the paddle's centre.
-    Handle<Node> leftEdge, rightEdge;
+    /// The ends of the span of the paddle's centre, and the point between them that follows the pointer.
+    Handle<Node> leftEdge, rightEdge, anchor;
     /// A child of the paddle until it is shot.
     Handle<Body> ball;
     /// Its launch point rides on the paddle.
     AimPreview aim;
-    /// Says how to play, until the shot.
-    Handle<Node> hint;
     float shootSpeed = 0;
     bool holding = false;
     bool ballShot = false;
@@ -36,9 +34,12 @@ public:
 
 private:
     Routine Follow();
+    void MovePaddle(float worldX);
+    void AimFunction();
     bool NearTouchArea(Vec2 point) const;
     void Shoot(Vec2 direction);
 
+    float edgeDistance = 1;
     Vec2 ballStartPos;
     RoutineHandle follow_;
 };

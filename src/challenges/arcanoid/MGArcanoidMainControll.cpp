@@ -4,8 +4,8 @@
 #include "challenges/arcanoid/MGArcanoidPlatform.h"
 #include "challenges/coins/MGCoinsCoin.h"
 #include "challenges/framework/MinigameLevelLoad.h"
+#include "challenges/framework/MinigameRecords.h"
 #include "platform/Engine.h"
-#include "platform/storage/Prefs.h"
 #include "profile/QvGameResources.h"
 #include "profile/XmlSaver.h"
 #include "progression/lives/QvLifeManager.h"
@@ -19,8 +19,8 @@ constexpr int kCoinsPerPickup = 3;
 
 void MGArcanoidMainControll::OnStart() {
     scoreText->SetNumber(_score);
-    highScore->text = fmt::format("{}", Prefs::GetFloat("arcanoidScore"));
-    levelText->text = fmt::format("Level:{}", MinigameLevelLoad::instance->activeLevel + 1);
+    highScore->text = fmt::format("{}", BestScore(Type()));
+    levelText->text = MinigameLevelLoad::instance->LevelText();
 
     MGArcanoidBrick::_destroyed.Add(*this, &MGArcanoidMainControll::BrickDestroyed);
     MGArcanoidBottomCatch::_gameOver.Add(*this, &MGArcanoidMainControll::GameOver);

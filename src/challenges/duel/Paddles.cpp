@@ -1,5 +1,7 @@
 #include "challenges/duel/Paddles.h"
 
+#include <algorithm>
+
 #include "challenges/duel/Ball.h"
 #include "challenges/duel/UISettings.h"
 #include "platform/Engine.h"
@@ -14,11 +16,11 @@ void PaddleMover::MovePaddle(Node& paddle, float worldX) const {
 void AIBrick::Move() {
     if (!ball->aiMove) return;
     const float step = aiBrickSpeed * Time::Delta();
-    const float ballX = ball->node().WorldPosition().x;
+    ballPos = ball->node().WorldPosition();
     const auto paddleX = [&] { return node().WorldPosition().x; };
     // A step that passes the ball is taken back at once, which keeps the paddle from trembling.
-    if (ballX < paddleX()) MovePaddle(node(), paddleX() - step);
-    if (ballX > paddleX()) MovePaddle(node(), paddleX() + step);
+    if (ballPos.x < paddleX()) MovePaddle(node(), paddleX() - step);
+    if (ballPos.x > paddleX()) MovePaddle(node(), paddleX() + step);
 }
 
 void MultitouchControl::OnCreate() {
@@ -46,9 +48,20 @@ Handle<Node> MultitouchControl::PaddleAt(float worldY) const {
     return {};
 }
 
+void PlayerClick::OnPress() {
+    // When the other player's finger came down first, that one is the pointer.
+    clicked = Input::PointerPressed() && node().WorldRect().Contains(Input::PointerInWorld());
+    if (clicked) Restart(clickCheck, Follow());
+}
+
+void PlayerClick::OnRelease() {
+    clicked = false;
+    clickCheck.Stop();
+}
+
 Routine PlayerClick::Follow() {
     constexpr float kCatchUpSeconds = 0.1f;
-    for (float held = Time::Delta();; held += Time::Delta()) {
+    for (float held = Time::Delta(); clicked; held += Time::Delta()) {
         MovePaddle(*brick, Lerp(brick->WorldPosition().x, Input::PointerInWorld().x, Clamp01(held / kCatchUpSeconds)));
         co_await EndOfFrame();
     }

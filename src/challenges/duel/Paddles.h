@@ -21,6 +21,8 @@ protected:
 class AIBrick : public PaddleMover {
 public:
     Handle<Ball> ball;
+    /// Where it last saw the ball.
+    Vec2 ballPos;
     float aiBrickSpeed = 2.4f;
 
     void Move();
@@ -56,9 +58,10 @@ private:
 class PlayerClick : public PaddleMover {
 public:
     Handle<Node> brick;
+    bool clicked = false;
 
-    void OnPress() override { Restart(clickCheck, Follow()); }
-    void OnRelease() override { clickCheck.Stop(); }
+    void OnPress() override;
+    void OnRelease() override;
 
 private:
     Routine Follow();

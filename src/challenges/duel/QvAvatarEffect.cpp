@@ -1,5 +1,7 @@
 #include "challenges/duel/QvAvatarEffect.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 
 namespace sf {

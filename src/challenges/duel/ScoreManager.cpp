@@ -1,5 +1,7 @@
 #include "challenges/duel/ScoreManager.h"
 
+#include <string>
+
 #include "challenges/duel/DuelMode.h"
 #include "challenges/duel/ScoreZone.h"
 #include "challenges/duel/UISettings.h"

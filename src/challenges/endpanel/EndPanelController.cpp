@@ -1,6 +1,11 @@
 #include "challenges/endpanel/EndPanelController.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "challenges/flyer/QvGetCoinShowcase.h"
 #include "challenges/framework/Minigame.h"

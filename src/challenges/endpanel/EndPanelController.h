@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "challenges/framework/MinigameType.h"
 #include "platform/scene/Component.h"
 

@@ -1,5 +1,7 @@
 #include "challenges/flyer/QvCoinUFOMove.h"
 
+#include <algorithm>
+
 #include "challenges/flyer/QvGetCoinShowcase.h"
 #include "platform/Engine.h"
 #include "platform/storage/Prefs.h"
@@ -24,8 +26,18 @@ std::string QvCoinUFOMove::CountdownText(TimeSpan left) {
 }
 
 bool QvCoinUFOMove::CheckIfShouldMove() {
+    const auto due = ReturnTime();
+    return !due || DateTime::Now() > *due;
+}
+
+std::optional<DateTime> QvCoinUFOMove::ReturnTime() {
     const auto played = LastPlayed();
-    return !played || DateTime::Now() > played->AddDays(1);
+    return played ? std::optional(played->AddDays(1)) : std::nullopt;
+}
+
+bool QvCoinUFOMove::Unlocked() const {
+    const int nextLevelNumber = QvGameResources::Instance->LevelReached() + 2;
+    return nextLevelNumber >= unlockAtLevel;
 }
 
 void QvCoinUFOMove::OnCreate() {
@@ -34,8 +46,7 @@ void QvCoinUFOMove::OnCreate() {
 
 void QvCoinUFOMove::OnEnable() {
     countdown->Hide();
-    const int nextLevelNumber = QvGameResources::Instance->LevelReached() + 2;
-    if (nextLevelNumber >= unlockAtLevel) TryMovement();
+    if (Unlocked()) TryMovement();
 }
 
 void QvCoinUFOMove::OnDisable() {
@@ -74,7 +85,7 @@ Routine QvCoinUFOMove::Cruise() {
 }
 
 Routine QvCoinUFOMove::CountDown() {
-    triggerTime = LastPlayed()->AddDays(1);
+    triggerTime = ReturnTime().value();
     Log("coin available at{}", triggerTime.ToString());
     while (DateTime::Now() <= triggerTime) {
         countdownText->text = CountdownText(triggerTime - DateTime::Now());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
 
     /// A day has passed since the challenge was last started, or it never was.
     static bool CheckIfShouldMove();
+    /// When that day is over; none if it never was started.
+    static std::optional<DateTime> ReturnTime();
+    bool Unlocked() const;
     /// Shows the saucer or the countdown.
     void TryMovement();
     void StartMove();

@@ -1,6 +1,8 @@
 #include "challenges/flyer/QvGetCoinShowcase.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "platform/Engine.h"
 #include "platform/storage/Prefs.h"

@@ -10,7 +10,8 @@ constexpr float kShrinkSeconds = 0.2f;
 
 Routine ShowFor(Handle<Node> node, float seconds = kGlowSeconds);
 Routine ShrinkAway(Handle<Node> node, float seconds = kShrinkSeconds);
-/// A random offset of up to `amplitude` times the seconds that a shake has left.
-Vec2 Jitter(float amplitude, float secondsLeft);
+/// Each jitters a node by up to `amplitude` times the seconds left, and ends where it began.
+Routine ShakePosition(Handle<Node> node, float amplitude, float seconds);
+Routine ShakeScale(Handle<Node> node, float amplitude, float seconds);
 
 }  // namespace sf::effects

@@ -1,5 +1,7 @@
 #include "challenges/framework/Minigame.h"
 
+#include <utility>
+
 #include "challenges/framework/MinigameRecords.h"
 #include "platform/Engine.h"
 #include "profile/QvGameResources.h"

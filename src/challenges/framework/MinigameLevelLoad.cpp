@@ -38,7 +38,12 @@ void MinigameLevelLoad::SetLevel() {
     Instantiate(levelTemplates.at(activeLevel), node());
 }
 
+std::string MinigameLevelLoad::LevelText() const {
+    return fmt::format("Level:{}", activeLevel + 1);
+}
+
 void MinigameLevelLoad::LevelCompleted() {
+    completed_ = true;
     if (++activeLevel == LevelCount()) {
         ReportAllLevelsDone(minigameType);
         activeLevel = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "challenges/framework/MinigameType.h"
@@ -23,6 +24,10 @@ public:
     void LevelCompleted();
     /// The same, and each full round of the courses makes their obstacles faster.
     void LevelGolfCompleted();
+    /// The level in play has been completed.
+    bool Completed() const { return completed_; }
+    /// "Level:1" for the first.
+    std::string LevelText() const;
 
     void OnCreate() override;
     void OnStart() override { SetLevel(); }
@@ -31,6 +36,8 @@ private:
     std::string Key() const { return MinigameName(minigameType) + "_levels"; }
     int LevelCount() const { return static_cast<int>(levelTemplates.size()); }
     void ReadProgress();
+
+    bool completed_ = false;
 };
 
 }  // namespace sf

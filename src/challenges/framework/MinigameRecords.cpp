@@ -1,5 +1,6 @@
 #include "challenges/framework/MinigameRecords.h"
 
+#include <algorithm>
 #include <array>
 
 #include "challenges/framework/MinigameController.h"
@@ -51,6 +52,10 @@ void SetRewardPoints(MinigameType type, int points) {
 
 int RewardCap(MinigameType type) {
     return *Tuning::Instance.*RecordOf(type).cap;
+}
+
+float BestScore(MinigameType type) {
+    return Prefs::GetFloat(RecordOf(type).bestScoreKey);
 }
 
 float KeepBestScore(MinigameType type, float result) {

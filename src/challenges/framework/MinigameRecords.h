@@ -10,6 +10,8 @@ int RewardPoints(MinigameType type);
 void SetRewardPoints(MinigameType type, int points);
 int RewardCap(MinigameType type);
 
+/// 0 before the first game.
+float BestScore(MinigameType type);
 /// Stores a result that beats the best so far, and gives the best now held. For the snake, lower is better.
 float KeepBestScore(MinigameType type, float result);
 

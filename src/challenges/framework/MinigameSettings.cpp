@@ -1,5 +1,7 @@
 #include "challenges/framework/MinigameSettings.h"
 
+#include <utility>
+
 #include "challenges/framework/Minigame.h"
 #include "challenges/framework/MinigameInfoController.h"
 #include "challenges/shooter/AimingScript.h"
@@ -13,7 +15,6 @@ namespace sf {
 namespace {
 
 constexpr float kInfoMoveSeconds = 0.33f;
-constexpr int kKeepOpenTab = -1;
 
 }  // namespace
 
@@ -91,7 +92,7 @@ void MinigameSettings::Restart() {
 void MinigameSettings::BackToMainMenu() {
     if (std::exchange(state_, State::Leaving) == State::Leaving) return;
     Time::SetScale(1);
-    QvUIMainController::Instance->BackToMainFromMinigame(kKeepOpenTab);
+    QvUIMainController::Instance->BackToMainFromMinigame(QvUIMainController::kNoTab);
     QvLifeManager::Instance->LoseLife();
 }
 

@@ -31,8 +31,6 @@ void MGGolfPortal::OnTrigger(Collider& other) {
 
 Routine MGGolfPortal::Swirl() {
     constexpr float kHalfTurnSeconds = 1;
-    constexpr float startScale = 1;
-    constexpr float endScale = 0.8f;
     while (true) {
         co_await Tween(kHalfTurnSeconds, [&](float t) { rotateObject->SetRotation(180 * t); });
         co_await Tween(kHalfTurnSeconds, [&](float t) {

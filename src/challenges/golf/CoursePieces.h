@@ -31,7 +31,10 @@ public:
     Handle<Node> partnerPortal;
     /// An exit sends nothing on.
     bool isOutPortal = false;
+    /// The swirl, which swells from `endScale` to `startScale` once in each turn.
     Handle<Node> rotateObject;
+    float startScale = 1;
+    float endScale = 0.8f;
 
     void OnStart() override { StartRoutine(Swirl()); }
     void OnTrigger(Collider& other) override;

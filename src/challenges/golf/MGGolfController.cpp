@@ -12,7 +12,7 @@ void MGGolfController::OnStart() {
     EndWithVolley();
     MGGolfGoalController::_ballHitGoal.Add(*this, &MGGolfController::BallHitGoal);
     StartShooting();
-    scoreText->text = fmt::format("Level:{}", MinigameLevelLoad::instance->activeLevel + 1);
+    scoreText->text = MinigameLevelLoad::instance->LevelText();
 }
 
 void MGGolfController::BallHitGoal() {

@@ -1,5 +1,8 @@
 #include "challenges/golf/MovingBrickController.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/scene/Node.h"
 #include "platform/storage/Prefs.h"
 

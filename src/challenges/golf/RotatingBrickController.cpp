@@ -1,5 +1,8 @@
 #include "challenges/golf/RotatingBrickController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "challenges/golf/MovingBrickController.h"
 #include "platform/scene/Node.h"
 

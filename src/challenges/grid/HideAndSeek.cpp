@@ -1,5 +1,9 @@
 #include "challenges/grid/HideAndSeek.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "challenges/framework/Effects.h"
 #include "challenges/framework/MinigameController.h"
 #include "challenges/shooter/AimingScript.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "challenges/grid/GridBrick.h"
 #include "challenges/grid/SlotGrid.h"
 #include "challenges/shooter/ShooterGame.h"

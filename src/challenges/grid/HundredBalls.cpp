@@ -50,17 +50,12 @@ void MG100BallsGrid::OnStart() {
 
 void MG100Brick::GetHit() {
     if (isDone) return;
-    if (!shaking_) shaking_ = StartRoutine(Shake());
+    if (!shaking_) shaking_ = StartRoutine(effects::ShakePosition(look, kShakeAmplitude, kShakeSeconds));
     TakeOne();
     if (hitAmount > 0) return;
     Log("destroy");
     isDone = true;
     StartRoutine(Break());
-}
-
-Routine MG100Brick::Shake() {
-    co_await Tween(kShakeSeconds,
-                   [this](float t) { look->SetPosition(effects::Jitter(kShakeAmplitude, kShakeSeconds * (1 - t))); });
 }
 
 Routine MG100Brick::Break() {

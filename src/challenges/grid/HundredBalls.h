@@ -34,7 +34,6 @@ public:
     void OnStart() override { ShowVariant(VariantForCount()); }
 
 private:
-    Routine Shake();
     Routine Break();
 
     RoutineHandle shaking_;

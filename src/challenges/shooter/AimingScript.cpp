@@ -1,5 +1,8 @@
 #include "challenges/shooter/AimingScript.h"
 
+#include <utility>
+#include <vector>
+
 #include "challenges/shooter/BottomCatch.h"
 #include "challenges/shooter/ChallengeBall.h"
 #include "platform/Engine.h"

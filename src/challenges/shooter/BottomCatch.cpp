@@ -1,5 +1,8 @@
 #include "challenges/shooter/BottomCatch.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "challenges/shooter/AimingScript.h"
 #include "challenges/shooter/ChallengeBall.h"
 #include "platform/Engine.h"

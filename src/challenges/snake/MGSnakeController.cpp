@@ -1,5 +1,10 @@
 #include "challenges/snake/MGSnakeController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
 #include "challenges/framework/MinigameController.h"
 #include "challenges/shooter/AimingScript.h"
 #include "challenges/shooter/BottomCatch.h"
@@ -12,7 +17,6 @@ namespace sf {
 namespace {
 
 constexpr int kWarningSeconds = 4;
-constexpr Rgba kWarning{1, 0, 0, 1};
 
 }  // namespace
 
@@ -57,7 +61,7 @@ void MGSnakeController::ShowTimeLeft(float seconds) {
     const bool warning = whole <= kWarningSeconds;
     if (warning) TryPulse(whole);
     for (const Handle<Label> label : {timerTextSeconds, timerTextColon, timerTextMilliseconds}) {
-        label->style.colour = warning ? kWarning : Rgba{};
+        label->style.colour = warning ? warningColour : calmColour;
     }
     timerTextSeconds->SetNumber(whole);
     timerTextMilliseconds->SetNumber(hundredths);
@@ -73,6 +77,7 @@ Routine MGSnakeController::GameOverCRTN() {
     if (std::exchange(_isGameOver, true)) co_return;
     mainScript->BlockShooting();
     mainScript->DisableShot();
+    mainScript->CancelAim();
     co_await While([this] { return ballFlying; });
 
     StopAllRoutines();

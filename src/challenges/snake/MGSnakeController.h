@@ -15,6 +15,9 @@ public:
     /// Hundredths.
     Handle<Label> timerTextMilliseconds;
     Handle<Animator> timerAnim;
+    /// The countdown's colour, and the one of its last seconds.
+    Rgba calmColour;
+    Rgba warningColour;
     /// Where a stopped or recalled ball is put.
     Vec2 startBallPos;
     bool ballFlying = false;

@@ -1,6 +1,7 @@
 #include "challenges/snake/MGSnakeGrid.h"
 
 #include <ranges>
+#include <utility>
 
 #include "challenges/framework/MinigameController.h"
 #include "challenges/shooter/AimingScript.h"
@@ -83,13 +84,13 @@ void MGSnakeGrid::SetSnakeTargets() {
     if (!tail) return;
     tail->canShoot = true;
     tail->SetColor();
-    tail->glow->Show();
 }
 
 void MGSnakeGrid::InitHead() {
     const SnakeCell head = snakeHead()->Cell();
-    const SnakeCell neck = snakeLength() > 1 ? snake[snakeLength() - 2]->Cell() : lastHead_;
-    snakeHead()->node().SetRotation(head.x != neck.x ? -90.0f * (head.x - neck.x) : 90 - 90.0f * (head.y - neck.y));
+    const SnakeCell neck = snakeLength() > 1 ? snake[snakeLength() - 2]->Cell() : SnakeCell{lastHeadX, lastHeadY};
+    const int quarterTurns = head.x != neck.x ? neck.x - head.x : 1 - (head.y - neck.y);
+    snakeHead()->node().SetRotation(90.0f * quarterTurns);
 }
 
 Routine MGSnakeGrid::Crawl() {
@@ -108,19 +109,23 @@ void MGSnakeGrid::MoveToNextSpace() {
 Routine MGSnakeGrid::MoveSnakeToCRTN(int x, int y) {
     co_await NothingShrinks();
     if (snake.empty()) co_return;
-    lastHead_ = snakeHead()->Cell();
+    snakeMoving = true;
+    lastHeadX = snakeHead()->x;
+    lastHeadY = snakeHead()->y;
     SnakeCell next{x, y};
     for (const Handle<MGSnakeSegment> segment : snake | std::views::reverse) {
         Put(*segment, std::exchange(next, segment->Cell()));
     }
     InitHead();
+    snakeMoving = false;
 }
 
-void MGSnakeGrid::TailDestroyed() {
+Routine MGSnakeGrid::ShortenSnakeCRTN() {
+    co_await While([this] { return snakeMoving; });
     snake.erase(snake.begin());
     if (snake.empty()) {
         Log("Snake is empty");
-        return controller->GameOver();
+        co_return controller->GameOver();
     }
     SetSnakeTargets();
     ReduceMoveTime();

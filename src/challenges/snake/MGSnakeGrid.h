@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "challenges/grid/SlotGrid.h"
 #include "challenges/snake/SnakeRoutes.h"
@@ -46,7 +48,7 @@ public:
     /// Turns the head the way it is going.
     void InitHead();
     /// Shortens the snake, which gets faster for it.
-    void TailDestroyed();
+    void TailDestroyed() { StartRoutine(ShortenSnakeCRTN()); }
     void ReduceMoveTime();
     /// One step along the route; at its end another is drawn.
     void MoveToNextSpace();
@@ -88,9 +90,13 @@ private:
     Routine Play();
     Routine Crawl();
     Routine MoveSnakeToCRTN(int x, int y);
+    Routine ShortenSnakeCRTN();
 
     /// Where the head was before its last step.
-    SnakeCell lastHead_;
+    int lastHeadX = 0;
+    int lastHeadY = 0;
+    /// A step is being carried out, so the body must keep its length.
+    bool snakeMoving = false;
 };
 
 }  // namespace sf

@@ -1,5 +1,7 @@
 #include "challenges/snake/MGSnakeSegment.h"
 
+#include <utility>
+
 #include "challenges/framework/Effects.h"
 #include "challenges/shooter/ChallengeBall.h"
 #include "challenges/snake/MGSnakeGrid.h"
@@ -26,17 +28,16 @@ void MGSnakeSegment::OnStart() {
 }
 
 void MGSnakeSegment::SetColor() {
-    if (isHead) return;
-    block->sprite = stripe1 ? body1 : body2;
+    if (!isHead) block->sprite = stripe1 ? body1 : body2;
     glow->SetActive(canShoot);
 }
 
 void MGSnakeSegment::OnContact(const Contact& contact) {
     if (!IsBall(contact.other)) return;
     MGSnakeGrid::Instance->launchedBall = contact.other.node();
-    if (!canShoot) Deflect();
+    if (!CanShoot()) Deflect();
     _segmentHit();
-    if (!canShoot) return;
+    if (!CanShoot()) return;
     GetHit();
     if (const auto sounds = QvShatterfieldSoundFx::Instance) sounds->PlayEffectAfter(sounds->snakeHit, 0);
 }
@@ -70,13 +71,7 @@ Routine MGSnakeSegment::Shrink() {
 }
 
 void MGSnakeSegment::ShakeSlight() {
-    if (!shakeSlightCrt) shakeSlightCrt = StartRoutine(Shake());
-}
-
-Routine MGSnakeSegment::Shake() {
-    const Vec2 rest = look->Scale();
-    co_await Tween(kShakeSeconds,
-                   [&](float t) { look->SetScale(rest + effects::Jitter(kShakeAmplitude, kShakeSeconds * (1 - t))); });
+    if (!shakeSlightCrt) shakeSlightCrt = StartRoutine(effects::ShakeScale(look, kShakeAmplitude, kShakeSeconds));
 }
 
 void MGSnakeHead::OnStart() {

@@ -43,6 +43,8 @@ public:
 
     SnakeCell Cell() const { return {x, y}; }
     void SetCoords(int row, int place) { x = row, y = place; }
+    bool CanShoot() const { return canShoot; }
+    /// Shows its stripe, and the mark if it is the target.
     void SetColor();
     void GetHit();
     void ObjectDestroy();
@@ -53,7 +55,6 @@ public:
 
 private:
     void Deflect();
-    Routine Shake();
     Routine Shrink();
 
     RoutineHandle shakeSlightCrt;

@@ -1,5 +1,9 @@
 #include "scenes/arcanoid/ArcanoidScene.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "bricks/BrickLayers.h"
 #include "challenges/arcanoid/MGArcanoidBrick.h"
 #include "scenes/challenges/ChallengeFrame.h"

@@ -1,11 +1,14 @@
 #include "scenes/arcanoid/ArcanoidScene.h"
 
+#include <array>
+
 #include "challenges/arcanoid/LoopBreaker.h"
 #include "challenges/arcanoid/MGArcanoidInput.h"
 #include "challenges/arcanoid/MGArcanoidMainControll.h"
 #include "challenges/arcanoid/MGArcanoidPlatform.h"
 #include "challenges/framework/MinigameLevelLoad.h"
 #include "scenes/challenges/ChallengeFrame.h"
+#include "scenes/challenges/EveryFrame.h"
 #include "scenes/field/Balls.h"
 #include "scenes/kit/Kit.h"
 
@@ -25,10 +28,12 @@ constexpr Rect kTouchArea{{-7.2f, -11}, {7.2f, challenge::kField.max.y}};
 
 Body& AddBall(Node& paddle) {
     Node& ball = paddle.AddChild("ball", kBallOnPaddle);
-    kit::AddParticles(ball, kit::Trail(kit::kCyan.WithAlpha(0.7f), 34));
+    Node& trail = kit::AddParticles(ball, kit::Trail(kit::kCyan.WithAlpha(0.7f), 34)).node();
     BuildPlainBall(ball, "duel/ball", kBallRadius);
     ball.Add<LoopBreaker>();
-    return *ball.Get<Body>();
+    Body& body = *ball.Get<Body>();
+    ball.Add<EveryFrame>([&] { trail.SetActive(body.velocity != Vec2{}); });
+    return body;
 }
 
 void AddPaddleParts(Node& paddle, Body& ball) {
@@ -50,6 +55,15 @@ void AddPaddleParts(Node& paddle, Body& ball) {
     }
 }
 
+// The launch takes the finger off the paddle, so the player is told to put it back.
+void AddHint(Node& hud, const MGArcanoidInput& input) {
+    Label& hint = AddHintLine(hud, "");
+    hud.Add<EveryFrame>([&] {
+        hint.text = input.ballShot ? "Hold and slide to move the paddle" : "Slide to aim, let go to launch";
+        hint.node().SetActive(!input.ballShot || !input.holding);
+    });
+}
+
 void AddPaddle(const ChallengeFrame& frame) {
     Node& area = frame.world.AddChild("touch area", kTouchArea.Centre(), kTouchArea.Size());
     area.Add<PressArea>();
@@ -63,13 +77,11 @@ void AddPaddle(const ChallengeFrame& frame) {
     const float span = challenge::kField.max.x - kPaddleSize.x / 2;
     input.leftEdge = frame.world.AddChild("left edge", {-span, kPaddleY});
     input.rightEdge = frame.world.AddChild("right edge", {span, kPaddleY});
+    input.anchor = frame.world.AddChild("anchor", {0, kPaddleY});
     input.aim = AddAimPreview(frame.world, kBallRadius);
     input.aim.startPointBall->SetParent(paddle, Keep::Local);
     input.aim.startPointBall->SetPosition(kBallOnPaddle);
-    input.hint = kit::Pulse(kit::AddLabel(frame.hud, "Slide to aim, let go to launch",
-                                          {.at = {0, challenge::kUnderFieldY}, .colour = kit::kMuted})
-                                .node(),
-                            0.02f);
+    AddHint(frame.hud, input);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "scenes/challenges/ChallengeFrame.h"
 
+#include <utility>
+
 #include "challenges/endpanel/EndPanelController.h"
 #include "challenges/framework/MinigameSettings.h"
 #include "challenges/snake/MGSnakeSegment.h"
@@ -76,6 +78,11 @@ Readout AddReadout(const ChallengeFrame& frame, float x, float width, std::strin
     if (!icon.empty()) kit::AddIcon(pill, icon, {22 - width / 2, 0}, kIconSize);
     Label& label = kit::AddLabel(pill, "", {.at = {taken / 2, 0}, .size = 52, .box = {width - taken - 40, kHeight}});
     return {pill, label, pill.Add<Animator>("challenges/readout")};
+}
+
+Label& AddHintLine(Node& hud, std::string text) {
+    return kit::AddLabel(hud, std::move(text),
+                         {.at = {0, challenge::kUnderFieldY}, .size = 44, .colour = kit::kMuted, .box = {980, 120}});
 }
 
 }  // namespace sf

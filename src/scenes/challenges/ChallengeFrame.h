@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "challenges/framework/Minigame.h"
 #include "platform/scene/Node.h"
 
@@ -41,5 +44,8 @@ struct Readout {
 
 /// Adds one to the row above the field; `icon` may be empty.
 Readout AddReadout(const ChallengeFrame& frame, float x, float width, std::string_view icon);
+
+/// A line of advice under the field.
+Label& AddHintLine(Node& hud, std::string text);
 
 }  // namespace sf

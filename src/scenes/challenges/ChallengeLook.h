@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "challenges/framework/MinigameType.h"
 #include "scenes/kit/Palette.h"
 

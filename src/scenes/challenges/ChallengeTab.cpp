@@ -1,7 +1,6 @@
 #include "challenges/endpanel/EndPanelController.h"
 #include "challenges/flyer/QvCoinUFOMove.h"
 #include "challenges/framework/MinigameController.h"
-#include "platform/storage/Prefs.h"
 #include "profile/QvGameResources.h"
 #include "progression/lives/QvCountdownHelper.h"
 #include "scenes/adverts/RewardButton.h"
@@ -46,7 +45,7 @@ Card AddCard(MenuSlots& menu, int index, MinigameType type, void (Ui::*start)())
 // The coin challenge opens at a level and then once a day, as its flyer on the map does.
 void ShowCoinOffer(const Card& card) {
     const Handle<QvCoinUFOMove> flyer = QvCoinUFOMove::Instance;
-    const bool unlocked = flyer && QvGameResources::Instance->LevelReached() + 2 >= flyer->unlockAtLevel;
+    const bool unlocked = flyer->Unlocked();
     const bool due = unlocked && flyer->CheckIfShouldMove();
     card.button.interactable = due;
     card.play.Get<Image>()->sprite = kit::SlabSprite(due ? Colour::Green : Colour::Steel);
@@ -54,8 +53,8 @@ void ShowCoinOffer(const Card& card) {
     if (due) {
         card.note.label.text = "Free!";
     } else if (unlocked) {
-        card.note.label.text = TimeLeft::Until(*Prefs::GetDate("coinLastPlayed") + TimeSpan::FromDays(1)).TwoUnitText();
-    } else if (flyer) {
+        card.note.label.text = TimeLeft::Until(*flyer->ReturnTime()).TwoUnitText();
+    } else {
         card.note.label.text = fmt::format("Level {}", flyer->unlockAtLevel);
     }
 }
@@ -64,7 +63,9 @@ void AddCards(MenuSlots& menu) {
     Ui& ui = menu.ui;
     ui.ballsBestScore = AddCard(menu, 0, MinigameType::Balls100, &Ui::Start100Balls).note.label;
     ui.snakeBestScore = AddCard(menu, 1, MinigameType::Snake, &Ui::StartSnake).note.label;
-    ui.golfBestsScore = AddCard(menu, 2, MinigameType::Golf, &Ui::StartGolf).note.label;
+    const Card golf = AddCard(menu, 2, MinigameType::Golf, &Ui::StartGolf);
+    golf.note.image.sprite = "icons/flag";
+    ui.golfBestsScore = golf.note.label;
     ui.hideBestScore = AddCard(menu, 3, MinigameType::HideNSeek, &Ui::StartHidden).note.label;
     ui.arcanoidBestScore = AddCard(menu, 4, MinigameType::Arcanoid, &Ui::StartArcanoid).note.label;
     const Card coins = AddCard(menu, 5, MinigameType::Coin, &Ui::StartCoin);

@@ -1,6 +1,9 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "bricks/BrickLayers.h"
 #include "challenges/coins/CoinChallenge.h"
-#include "challenges/golf/RotatingBrickController.h"
 #include "scenes/challenges/ChallengeScenes.h"
 #include "scenes/challenges/Layouts.h"
 #include "scenes/challenges/Pickups.h"
@@ -15,7 +18,11 @@ constexpr float kPitch = 1.2f;
 constexpr Vec2 kTopLeft{-kPitch * (kSide / 2), 7.7f};
 constexpr std::string_view kSigns = ".oO#X";
 
-constexpr float kPaddleTurn = 6;
+/// Degrees a second.
+constexpr float kPaddleTurn = 110;
+constexpr float kBlockTurn = 60;
+constexpr float kBobHeight = 0.18f;
+constexpr float kBobSeconds = 1.3f;
 
 Collider& AddBumper(Node& layout, Sprite picture, Vec2 at) {
     Node& node = kit::AddImage(layout, picture, at).node();
@@ -26,19 +33,24 @@ Collider& AddBumper(Node& layout, Sprite picture, Vec2 at) {
     return node.Add<Collider>();
 }
 
-// Paddles fan a volley out, so that its balls take different ways.
-void AddPaddle(Node& layout, Vec2 at) {
-    auto& turning =
-        AddBumper(layout, "challenges/coins/paddle", at).SetBox({2, 0.4f}).node().Add<RotatingBrickController>();
-    turning.rotate = true;
-    turning.rotationSpeed = at.x < 0 ? -kPaddleTurn : kPaddleTurn;
-}
-
+// Every bumper moves, so that the balls of a volley take different ways and reach different coins.
 void AddPiece(Node& layout, char sign, Vec2 at) {
-    if (sign == 'o') AddPickup(layout, at, PickupKind::Coin);
-    if (sign == 'O') AddBumper(layout, "challenges/coins/bumper", at).SetCircle(0.55f);
-    if (sign == '#') AddBumper(layout, "challenges/coins/block", at).SetBox({0.92f, 0.92f}).node().SetRotation(45);
-    if (sign == 'X') AddPaddle(layout, at);
+    const float way = at.x < 0 ? -1 : 1;
+    switch (sign) {
+        case 'o':
+            AddPickup(layout, at, PickupKind::Coin);
+            break;
+        case 'O':
+            kit::Bob(AddBumper(layout, "challenges/coins/bumper", at).SetCircle(0.55f).node(), way * kBobHeight,
+                     kBobSeconds);
+            break;
+        case '#':
+            kit::Spin(AddBumper(layout, "challenges/coins/block", at).SetBox({0.92f, 0.92f}).node(), -way * kBlockTurn);
+            break;
+        case 'X':
+            kit::Spin(AddBumper(layout, "challenges/coins/paddle", at).SetBox({2, 0.4f}).node(), way * kPaddleTurn);
+            break;
+    }
 }
 
 Template ReadLayout(const Data& layout) {
@@ -80,7 +92,7 @@ std::vector<Template> ReadCoinLayouts(const Data& layouts) {
 void BuildCoinsScene(Node& root) {
     auto& game = root.AddChild("game").Add<MGCoinsController>();
     const ChallengeFrame frame = BuildChallengeFrame(root, game);
-    AddScoreReadout(frame, game, 0, "icons/ufo");
+    AddScoreReadout(frame, game);
     root.AddChild("sparks").Add<MGTouchSpark>().sparkTemplate = {"spark", [](Node& node) { node.Add<Spark>(); }};
 
     auto& grid = root.AddChild("grid").Add<MGCoinsGrid>();

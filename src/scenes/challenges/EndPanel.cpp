@@ -1,5 +1,10 @@
+#include <string>
+#include <string_view>
+
 #include "challenges/endpanel/EndGameController.h"
 #include "challenges/framework/Minigame.h"
+#include "challenges/framework/MinigameController.h"
+#include "challenges/framework/MinigameLevelLoad.h"
 #include "scenes/challenges/ChallengeLook.h"
 #include "scenes/challenges/ChallengePanels.h"
 #include "scenes/challenges/EveryFrame.h"
@@ -15,13 +20,26 @@ std::string BestText(const EndPanelController& panel) {
     return fmt::format("Time: {:.1f} s    Best: {:.1f} s", panel.minigameController->Result(), panel.bestScore);
 }
 
+bool LevelCompleted() {
+    return MinigameLevelLoad::instance && MinigameLevelLoad::instance->Completed();
+}
+
+std::string Verdict(const EndPanelController& panel) {
+    if (panel.Type != MinigameType::Snake) return LevelCompleted() ? "Level complete!" : "Score";
+    const bool beaten = panel.minigameController->Score() == MinigameController::Instance->snake_noOfSegments;
+    return beaten ? "Snake beaten!" : "Time's up!";
+}
+
 void AddScore(Node& layout, EndPanelController& panel) {
-    kit::AddRays(layout, {0, 330}, 460);
-    kit::Bob(kit::AddImage(layout, LookOf(panel.Type).Picture(), {0, 340}).node(), 6);
-    kit::AddLabel(layout, "Score", {.at = {0, 176}, .size = 44, .colour = kit::kMuted});
+    kit::AddRays(layout, {0, 350}, 460);
+    kit::Bob(kit::AddImage(layout, LookOf(panel.Type).Picture(), {0, 356}, {378, 234}).node(), 6);
+    Label& verdict = kit::AddLabel(layout, "", {.at = {0, 186}, .size = 52});
     panel.ScoreText = kit::AddLabel(layout, "", {.at = {0, 88}, .size = 132, .colour = kit::kGold});
     Label& best = kit::AddLabel(layout, "", {.at = {0, -10}, .size = 42, .colour = kit::kCyan});
-    best.node().Add<EveryFrame>([&] { best.text = BestText(panel); });
+    layout.Add<EveryFrame>([&] {
+        verdict.text = Verdict(panel);
+        best.text = BestText(panel);
+    });
 }
 
 // A coin on the bar, which spins and is ticked off when it is paid.
@@ -56,11 +74,16 @@ void AddButtons(const Window& window, EndPanelController& panel) {
     const float y = window.Bottom() + 72;
     Button& close = kit::AddIconButton(window, "close", "icons/home", {-300, y})
                         .OnClick(panel, &EndPanelController::CloseAndGoToMenu);
-    Button& retry = kit::AddButton(window, "retry",
-                                   {.text = "Play again", .at = {82, y}, .size = {570, 136}, .icon = "icons/restart"})
-                        .OnClick(panel, &EndPanelController::ResetLevel);
+    kit::SlabButton& retry = kit::AddButton(
+        window, "retry", {.text = "Play again", .at = {82, y}, .size = {570, 136}, .icon = "icons/restart"});
+    retry.OnClick(panel, &EndPanelController::ResetLevel);
     panel.retryButton = retry.node();
-    window.panel.Add<EveryFrame>([&] { close.interactable = retry.interactable = panel.buttonsReady; });
+    window.panel.Add<EveryFrame>([&] {
+        close.interactable = retry.interactable = panel.buttonsReady;
+        if (!LevelCompleted()) return;
+        retry.label->text = "Next level";
+        retry.icon->sprite = "icons/play";
+    });
 }
 
 void AddRewardPopUp(Node& parent, EndPanelController& panel) {

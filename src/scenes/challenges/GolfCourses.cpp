@@ -1,4 +1,9 @@
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "bricks/BrickLayers.h"
 #include "challenges/golf/CoursePieces.h"
@@ -130,6 +135,12 @@ void AddHole(Node& course, Vec2 at) {
     });
 }
 
+// As if mown into the turf, where no piece stands.
+void AddName(Node& course, const std::string& name) {
+    kit::AddLabel(course, name,
+                  {.at = {0, -5.4f}, .size = 96, .colour = kit::Light(Colour::Green).WithAlpha(0.22f), .edge = false});
+}
+
 Vec2 Place(const Data& point) {
     if (!challenge::kField.Contains(point.Point())) point.Reject("lies outside the field");
     return point.Point();
@@ -159,7 +170,9 @@ std::function<void(Node&)> ReadPiece(const Data& data) {
 Template ReadCourse(const Data& course) {
     std::vector<std::function<void(Node&)>> pieces;
     for (const Data& piece : course["pieces"].Items()) pieces.push_back(ReadPiece(piece));
-    return {course["name"].Text(), [pieces, hole = Place(course["hole"])](Node& node) {
+    const std::string name = course["name"].Text();
+    return {"course", [name, pieces, hole = Place(course["hole"])](Node& node) {
+                AddName(node, name);
                 AddHole(node, hole);
                 for (const auto& add : pieces) add(node);
             }};

@@ -17,13 +17,11 @@ void BuildGolfScene(Node& root) {
     loader.minigameType = MinigameType::Golf;
     loader.levelTemplates = game.Levels = ReadGolfCourses(Data::Load("challenges/golf")["courses"]);
     game.LevelContainer = loader.node();
-    AimingScript& shooter = AddShooter(
+    const AimingScript& shooter = AddShooter(
         frame, game, {.tuning = "golf", .hint = "Sink a ball to open the next course", .ball = "challenges/golf/ball"});
-    // Sped up, an obstacle could jump clean over a ball between two frames.
-    shooter.skipSpeedingUpBall = true;
 
     game.scoreText = AddReadout(frame, -220, 380, {}).label;
-    const Readout holed = AddReadout(frame, 240, 340, "icons/trophy");
+    const Readout holed = AddReadout(frame, 240, 340, "icons/flag");
     game.scoreAnim = holed.anim;
     holed.node.Add<EveryFrame>(
         [&, &label = holed.label] { label.text = fmt::format("{} / {}", game.Score(), shooter.ballsAmount); });

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "bricks/BrickLayers.h"
 #include "challenges/grid/HideAndSeek.h"
 #include "challenges/grid/HundredBalls.h"
@@ -12,6 +16,7 @@ using challenge::kCellSize;
 
 enum class Shape { Square, Triangle };
 
+constexpr int kRows = 7;
 constexpr Colour kBrickColours[] = {Colour::Purple, Colour::Green, Colour::Red, Colour::Yellow, Colour::Blue};
 
 /// The middle of a shape, for its count or face. An unturned triangle has its right angle at the top left.
@@ -82,9 +87,9 @@ Template HidingBrick(Shape shape) {
 }
 
 Node& AddHint(const ChallengeFrame& frame, std::string text, Colour colour) {
-    Node& hint = frame.hud.AddChild("hint", {0, -400});
+    Node& hint = frame.hud.AddChild("hint", {0, -330});
     hint.Hide();
-    kit::AddRibbon(hint, std::move(text), {}, {800, 120}, colour);
+    kit::AddLabel(hint, std::move(text), {.size = 80, .colour = kit::Light(colour)});
     hint.Add<Animator>("challenges/panel");
     return hint;
 }
@@ -94,10 +99,10 @@ Node& AddHint(const ChallengeFrame& frame, std::string text, Colour colour) {
 void BuildHundredBallsScene(Node& root) {
     auto& game = root.AddChild("game").Add<MG100BallsController>();
     const ChallengeFrame frame = BuildChallengeFrame(root, game);
-    AddScoreReadout(frame, game, 0, "icons/trophy");
+    AddScoreReadout(frame, game);
 
     auto& grid = root.AddChild("grid").Add<MG100BallsGrid>();
-    AddSlots(frame.world, grid, 1, 7);
+    AddSlots(frame.world, grid, 1, kRows);
     grid.SquareBrick = NumberedBrick(Shape::Square);
     grid.TriangleBrick = NumberedBrick(Shape::Triangle);
     grid.mainScript =
@@ -107,12 +112,14 @@ void BuildHundredBallsScene(Node& root) {
 void BuildHideAndSeekScene(Node& root) {
     auto& game = root.AddChild("game").Add<MGHBController>();
     const ChallengeFrame frame = BuildChallengeFrame(root, game);
-    AddScoreReadout(frame, game, 0, "icons/trophy");
-    game.TutText1 = AddHint(frame, "Remember the bricks!", Colour::Purple);
+    AddScoreReadout(frame, game);
+    game.TutText1 = AddHint(frame, "Remember the bricks!", Colour::Yellow);
     game.TutText2 = AddHint(frame, "Now find them!", Colour::Green);
 
     auto& grid = root.AddChild("grid").Add<MGHBGrid>();
-    AddSlots(frame.world, grid, 0, 7);
+    AddSlots(frame.world, grid, 0, kRows);
+    // Something to remember the places by.
+    AddChequers(frame.world, grid, kRows);
     grid.SquareBrick = HidingBrick(Shape::Square);
     grid.TriangleBrick = HidingBrick(Shape::Triangle);
     grid.controller = game;

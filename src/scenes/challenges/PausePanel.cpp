@@ -3,47 +3,27 @@
 #include "progression/lives/QvLifeManager.h"
 #include "scenes/challenges/ChallengeLook.h"
 #include "scenes/challenges/ChallengePanels.h"
+#include "scenes/challenges/PauseMenu.h"
 #include "scenes/kit/Kit.h"
 
 namespace sf {
 
 void BuildPausePanel(Node& canvas, MinigameSettings& settings) {
-    constexpr Vec2 kButton{600, 136};
-    const bool restartable = settings.Type != MinigameType::Coin;
-    const Window window =
-        kit::AddWindow(canvas, "pause", {780, restartable ? 824 : 664}, {.title = "Paused", .shade = true});
-    settings.SettingsPanel = window.root;
-    window.panel.Add<Animator>("challenges/panel");
-    kit::AddCloseButton(window).OnClick(settings, &MinigameSettings::Continue);
+    const PauseMenu menu = AddPauseMenu(canvas, "pause",
+                                        {.picture = LookOf(settings.Type).Picture(),
+                                         .restartable = settings.Type != MinigameType::Coin,
+                                         .leavingCostsLife = !QvLifeManager::Instance->isInfinite});
+    menu.window.panel.Add<Animator>("challenges/panel");
+    menu.close.OnClick(settings, &MinigameSettings::Continue);
+    menu.resume.OnClick(settings, &MinigameSettings::Continue);
+    menu.restart.OnClick(settings, &MinigameSettings::Restart);
+    menu.leave.OnClick(settings, &MinigameSettings::BackToMainMenu);
+    menu.sound.button.OnClick(settings, &MinigameSettings::ToggleSound);
 
-    const kit::Toggle sound =
-        kit::AddIconToggle(window, window.ControlName("sound"), "icons/sound", {0, window.Top() - 88});
-    sound.button.OnClick(settings, &MinigameSettings::ToggleSound);
-    settings.soundOn = sound.on;
-    settings.soundOff = sound.off;
-
-    kit::AddButton(window, "continue",
-                   {.text = "Continue", .at = {0, window.Top() - 276}, .size = kButton, .icon = "icons/play"})
-        .OnClick(settings, &MinigameSettings::Continue);
-    settings.restartButton = kit::AddButton(window, "restart",
-                                            {.text = "Restart",
-                                             .at = {0, window.Bottom() + 232},
-                                             .size = kButton,
-                                             .colour = Colour::Blue,
-                                             .icon = "icons/restart"})
-                                 .OnClick(settings, &MinigameSettings::Restart)
-                                 .node();
-
-    auto& leave = kit::AddButton(window, "home",
-                                 {.text = "Leave",
-                                  .at = {0, window.Bottom() + 72},
-                                  .size = kButton,
-                                  .colour = Colour::Red,
-                                  .icon = "icons/home"});
-    leave.OnClick(settings, &MinigameSettings::BackToMainMenu);
-    if (QvLifeManager::Instance->isInfinite) return;
-    const kit::Labelled cost = kit::AddCounter(*leave.face, "icons/heart", {268, 56}, 130, "-1");
-    cost.node.SetScale(0.9f);
+    settings.SettingsPanel = menu.window.root;
+    settings.restartButton = menu.restart.node();
+    settings.soundOn = menu.sound.on;
+    settings.soundOff = menu.sound.off;
 }
 
 void BuildInfoPanel(Node& canvas, MinigameSettings& settings) {

@@ -1,5 +1,7 @@
 #include "scenes/challenges/Pickups.h"
 
+#include <utility>
+
 #include "scenes/kit/Kit.h"
 
 namespace sf {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "challenges/coins/MGCoinsCoin.h"
 
 namespace sf {

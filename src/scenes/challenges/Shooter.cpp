@@ -24,7 +24,7 @@ void Tune(AimingScript& shooter, const Data& tuning) {
 
 void AddBalls(Node& node, AimingScript& shooter, Sprite picture) {
     shooter.ballSample = {"ball", [picture](Node& ball) {
-                              kit::AddGlow(ball, kit::kCyan.WithAlpha(0.4f), {}, 5 * kBallRadius);
+                              kit::AddGlow(ball, kit::kCyan.WithAlpha(0.6f), {}, 6 * kBallRadius);
                               BuildPlainBall(ball, picture, kBallRadius);
                           }};
     shooter.ballsDepositeHolder = node.AddChild("pool");
@@ -61,10 +61,7 @@ void AddControls(Node& hud, AimingScript& shooter, const ShooterOptions& options
     shooter.returnButton = button.node();
     button.node().Hide();
 
-    Node& hint =
-        kit::AddLabel(hud, options.hint,
-                      {.at = {0, kUnderFieldY}, .size = 42, .colour = kit::kMuted, .box = {980, 120}, .wrap = true})
-            .node();
+    Node& hint = AddHintLine(hud, options.hint).node();
     hud.Add<EveryFrame>([&] { hint.SetActive(shooter.canShoot && !button.node().ActiveSelf()); });
 }
 
@@ -92,8 +89,8 @@ AimingScript& AddShooter(const ChallengeFrame& frame, ShooterGame& game, const S
     return shooter;
 }
 
-void AddScoreReadout(const ChallengeFrame& frame, MinigameBase& game, float x, std::string_view icon) {
-    const Readout score = AddReadout(frame, x, 380, icon);
+void AddScoreReadout(const ChallengeFrame& frame, MinigameBase& game, float x) {
+    const Readout score = AddReadout(frame, x, 380, "icons/star");
     game.scoreText = score.label;
     game.scoreAnim = score.anim;
 }
@@ -107,6 +104,15 @@ void AddSlots(Node& world, SlotGrid& grid, int firstRow, int rows) {
         for (int column = 0; column < grid.gridWidth; ++column) {
             grid.grid->AddChild("slot", topRight - Vec2{column, row} * kCellSize);
         }
+    }
+}
+
+void AddChequers(Node& world, const SlotGrid& grid, int rows) {
+    Node& board = world.AddChild("board");
+    board.SetSiblingIndex(0);
+    for (int cell = 0; cell < rows * grid.gridWidth; cell += 2) {
+        kit::AddImage(board, "ui/rounded", grid.grid->Child(cell).Position(), Vec2{kCellSize, kCellSize} * 0.94f,
+                      kit::kLine.WithAlpha(0.14f));
     }
 }
 

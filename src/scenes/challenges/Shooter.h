@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "challenges/grid/SlotGrid.h"
 #include "challenges/shooter/AimingScript.h"
 #include "challenges/shooter/ShooterGame.h"
@@ -23,9 +26,11 @@ struct ShooterOptions {
 AimingScript& AddShooter(const ChallengeFrame& frame, ShooterGame& game, const ShooterOptions& options);
 
 /// Gives the game its score label.
-void AddScoreReadout(const ChallengeFrame& frame, MinigameBase& game, float x, std::string_view icon);
+void AddScoreReadout(const ChallengeFrame& frame, MinigameBase& game, float x = 0);
 
 /// Lays rows of cells from the top of the field down, so that a cell's place in its row counts from the left.
 void AddSlots(Node& world, SlotGrid& grid, int firstRow, int rows);
+/// Marks every other cell of the first rows, behind all else.
+void AddChequers(Node& world, const SlotGrid& grid, int rows);
 
 }  // namespace sf

@@ -1,9 +1,14 @@
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "bricks/BrickLayers.h"
 #include "challenges/framework/MinigameController.h"
 #include "challenges/snake/MGSnakeController.h"
 #include "challenges/snake/MGSnakeGrid.h"
 #include "challenges/snake/MGSnakeSegment.h"
 #include "scenes/challenges/ChallengeScenes.h"
+#include "scenes/challenges/EveryFrame.h"
 #include "scenes/challenges/Shooter.h"
 #include "scenes/kit/Kit.h"
 
@@ -102,22 +107,30 @@ void DrawHead(MGSnakeSegment& segment) {
     segment.node().Add<MGSnakeHead>().skeleton = segment.look->Add<Animator>("challenges/snake_head");
 }
 
+// The hundredths are a plain number, so a single digit is put in the second place, behind a 0 of the dial's own.
+Label& AddHundredths(Node& timer) {
+    constexpr float kFirstPlaceX = 42;
+    constexpr float kSecondPlaceX = 74;
+    Label& zero = kit::AddLabel(timer, "0", {.at = {kFirstPlaceX, 0}, .size = 52, .align = Align::Left});
+    Label& hundredths = kit::AddLabel(timer, "", {.size = 52, .align = Align::Left});
+    timer.Add<EveryFrame>([&] {
+        const bool single = hundredths.text.size() == 1;
+        hundredths.node().SetPosition({single ? kSecondPlaceX : kFirstPlaceX, 0});
+        zero.node().SetActive(single);
+        zero.style.colour = hundredths.style.colour;
+    });
+    return hundredths;
+}
+
 void AddCountdown(const ChallengeFrame& frame, MGSnakeController& game) {
     const Readout timer = AddReadout(frame, 240, 340, "icons/clock");
     timer.label.text = std::string(":");
     game.timerTextColon = timer.label;
     game.timerTextSeconds = kit::AddLabel(timer.node, "", {.at = {18, 0}, .size = 52, .align = Align::Right});
-    game.timerTextMilliseconds = kit::AddLabel(timer.node, "", {.at = {42, 0}, .size = 52, .align = Align::Left});
+    game.timerTextMilliseconds = AddHundredths(timer.node);
     game.timerAnim = timer.anim;
-}
-
-void AddChequers(Node& world, const SlotGrid& grid) {
-    Node& board = world.AddChild("board");
-    board.SetSiblingIndex(0);
-    for (int cell = 0; cell < kCrawlingRows * grid.gridWidth; cell += 2) {
-        kit::AddImage(board, "ui/rounded", grid.grid->Child(cell).Position(), Vec2{kCellSize, kCellSize} * 0.94f,
-                      kit::kLine.WithAlpha(0.1f));
-    }
+    game.calmColour = kit::kWhite;
+    game.warningColour = Rgba::Hex(0xFF0000);
 }
 
 }  // namespace
@@ -125,13 +138,13 @@ void AddChequers(Node& world, const SlotGrid& grid) {
 void BuildSnakeScene(Node& root) {
     auto& game = root.AddChild("game").Add<MGSnakeController>();
     const ChallengeFrame frame = BuildChallengeFrame(root, game);
-    AddScoreReadout(frame, game, -220, "icons/trophy");
+    AddScoreReadout(frame, game, -220);
     AddCountdown(frame, game);
     game.startBallPos = {0, challenge::kLaunchY};
 
     auto& grid = root.AddChild("grid").Add<MGSnakeGrid>();
     AddSlots(frame.world, grid, 0, kRows);
-    AddChequers(frame.world, grid);
+    AddChequers(frame.world, grid, kCrawlingRows);
     grid.grid->Add<Sinews>(grid);
     grid.routes = ReadSnakeRoutes(Data::Load("challenges/snake")["routes"], kCrawlingRows, grid.gridWidth,
                                   MinigameController::Instance->snake_noOfSegments);
@@ -142,7 +155,6 @@ void BuildSnakeScene(Node& root) {
 
     grid.mainScript = AddShooter(
         frame, game, {.tuning = "snake", .hint = "Hit the end of the tail!", .onReturn = &AimingScript::ReturnSnake});
-    grid.mainScript->skipSpeedingUpBall = true;
 }
 
 }  // namespace sf

@@ -1,8 +1,13 @@
 #include "scenes/duel/DuelDialogs.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "challenges/duel/ScoreManager.h"
 #include "challenges/duel/TutorialController.h"
 #include "challenges/duel/UISettings.h"
+#include "scenes/challenges/PauseMenu.h"
 #include "scenes/kit/Kit.h"
 
 namespace sf {
@@ -45,20 +50,16 @@ void BuildTutorial(Node& canvas) {
 }
 
 void BuildPauseDialog(Node& canvas, UISettings& settings) {
-    const Window window = kit::AddWindow(canvas, "duelpause", {820, 800}, {.title = "Paused", .shade = true});
-    settings.pauseDialog = window.panel;
-    kit::AddCloseButton(window).OnClick(settings, &UISettings::ClosePause);
-    kit::AddIcon(kit::AddWell(window, {0, 160}, {660, 240}), "icons/paddles", {}, 190);
-    kit::AddButton(window, "continue", {.text = "Continue", .at = {0, -70}, .size = {660, 144}})
-        .OnClick(settings, &UISettings::ClosePause);
+    const PauseMenu menu = AddPauseMenu(canvas, "duelpause", {.picture = "icons/paddles"});
+    menu.close.OnClick(settings, &UISettings::ClosePause);
+    menu.resume.OnClick(settings, &UISettings::ClosePause);
+    menu.restart.OnClick(settings, &UISettings::RestartPong);
+    menu.leave.OnClick(settings, &UISettings::BackToMainMenu);
+    menu.sound.button.OnClick(settings, &UISettings::ChangeSoundState);
 
-    constexpr float kRowY = -260;
-    kit::AddIconButton(window, "home", "icons/home", {-220, kRowY}).OnClick(settings, &UISettings::BackToMainMenu);
-    kit::AddIconButton(window, "restart", "icons/restart", {0, kRowY}).OnClick(settings, &UISettings::RestartPong);
-    const kit::Toggle sound = kit::AddIconToggle(window, window.ControlName("sound"), "icons/sound", {220, kRowY});
-    sound.button.OnClick(settings, &UISettings::ChangeSoundState);
-    settings.soundOn = sound.on;
-    settings.soundOff = sound.off;
+    settings.pauseDialog = menu.window.panel;
+    settings.soundOn = menu.sound.on;
+    settings.soundOff = menu.sound.off;
 }
 
 Node& AddAstronaut(Node& parent, Sprite head, std::string_view clip, Rgba halo) {

@@ -1,5 +1,8 @@
 #include "scenes/duel/DuelScene.h"
 
+#include <string>
+#include <utility>
+
 #include "bricks/BallMode.h"
 #include "challenges/duel/Ball.h"
 #include "challenges/duel/DuelMode.h"

@@ -1,5 +1,7 @@
 #include "scenes/duel/DuelScene.h"
 
+#include <array>
+
 #include "challenges/duel/DuelMode.h"
 #include "challenges/duel/QvArenaUnlock.h"
 #include "platform/storage/Prefs.h"

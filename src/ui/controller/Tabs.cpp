@@ -92,7 +92,9 @@ void QvUIMainController::UpdateChallengeScore() {
     ShowBest(hideBestScore, hideBestScoreProfile, "Best score: ", BestScore("hideScore"));
     ShowBest(arcanoidBestScore, arcanoidBestScoreProfile, "Level: ", BestScore("arcanoidScore"));
     ShowBest(snakeBestScore, snakeBestScoreProfile, "Best time: ", BestTime("snakeScore"));
-    ShowBest(golfBestsScore, golfBestsScoreProfile, "Level: ", std::to_string(Prefs::GetInt("Golf_levels", 1)));
+    // The stored course is 0 after a first miss and after a full round, and there is no level 0.
+    const int golfLevel = std::max(1, Prefs::GetInt("Golf_levels"));
+    ShowBest(golfBestsScore, golfBestsScoreProfile, "Level: ", std::to_string(golfLevel));
 
     QvGameResources& player = *QvGameResources::Instance;
     const DateTime offerEnd = player.DoubleRewardChallengeEndDate();
