@@ -2,6 +2,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "playfield/QvGameManager.h"
 #include "playfield/boosters/BoosterFixture.h"
+#include "progression/shop/QvShopPurchase.h"
 #include "services/adverts/QV_AdMob_Manager.h"
 #include "ui/map/QvLevelTest.h"
 
@@ -35,7 +36,7 @@ TEST_F(BoosterJourney, EachBoosterIsUnlockedBoughtAndUsedAndAQuitLosesNothing) {
         game().Wait(0.1);
 
         StartLevel("balls 1\nfield\n44 44 48 . . . . . .\n44 . . . . . . . .", slot.unlockedAt + 2);
-        store().SetCoins(510);
+        store().SetCoins(2 * bar().singleBoosterPrice + 10);
         game().Click(name);
         EXPECT_EQ(slot.Stock(), 1);
         game().Click(name);
@@ -76,7 +77,7 @@ TEST_F(BoosterJourney, TooFewCoinsLeadToTheStoreAndBackToTheSameOffer) {
         EXPECT_TRUE(shooter().powerBall);
 
         SetStock(BoosterKind::Decrease, 0);
-        buyAfterAVisit("booster.decrease", 250, byBackKey);
+        buyAfterAVisit("booster.decrease", bar().singleBoosterPrice, byBackKey);
         EXPECT_EQ(Stock(BoosterKind::Decrease), 1);
 
         Shoot(0);
@@ -92,7 +93,7 @@ TEST_F(BoosterJourney, APackBoughtInTheStoreOverALevelShowsOnTheBar) {
     SetStock(BoosterKind::Decrease, 0);
     StartLevel(kLevel);
     game().Click("booster.decrease");
-    store().SetCoins(450);
+    store().SetCoins(QvShopPurchase::kPackPrice);
     game().Click("store.boosters");
     game().Click("store.decrease");
     for (int presses = 0; presses < 3 && grid().shopOpen; ++presses) game().Wait(1), game().Back();
@@ -156,7 +157,7 @@ TEST_F(BoosterJourney, RandomPressesNeverLeaveThePlayerStuck) {
         SCOPED_TRACE(round);
         QvLevelTest::Instance->giftLevels = {{static_cast<QvGiftManager::GiftTypes>(round % kGiftTypes), round + 1}};
         for (const BoosterSlot& slot : BoosterSlot::All()) SetStock(slot.kind, random.Int(0, 3));
-        store().SetCoins(random.Int(0, 600));
+        store().SetCoins(random.Int(0, 3 * bar().singleBoosterPrice));
         StartLevel(kLevel, round + 1);
         if (round % 2 == 0) {
             Shoot(0);

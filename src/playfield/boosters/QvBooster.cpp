@@ -2,6 +2,9 @@
 
 #include "playfield/boosters/QvBooster.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "bricks/QvBrick.h"
 #include "platform/Engine.h"
 #include "playfield/QvGrid.h"
@@ -11,6 +14,7 @@
 #include "playfield/tutorial/QvTutorialTZ.h"
 #include "profile/QvGameResources.h"
 #include "profile/XmlSaver.h"
+#include "ui/QvUIMainController.h"
 
 namespace sf {
 namespace {
@@ -71,24 +75,30 @@ void QvBooster::AddPlusBallAmount(int amount) {
 }
 
 bool QvBooster::Press(BoosterKind kind) {
-    // Anywhere but between two shots a booster would act on a field that is about to move, or outlive its level.
-    if (blockedClick || boosterShade->ActiveSelf() || !mainScript->ReadyForShot()) return false;
+    if (blockedClick || animRunning || boosterShade->ActiveSelf()) return false;
+    if (kind == BoosterKind::Decrease && !mainScript->canClick) return false;
 
     QvTutorialTZ::Instance->CloseTutorialTabs();
-    if (BoosterSlot::Of(kind).Stock() > 0) return true;
-    Buy(kind);
-    return false;
+    if (BoosterSlot::Of(kind).Stock() <= 0) {
+        Buy(kind);
+        return false;
+    }
+    // Anywhere but between two shots, the others would change a field that is about to move or whose level is over.
+    return kind == BoosterKind::SuperAim || mainScript->ReadyForShot();
 }
 
 void QvBooster::Buy(BoosterKind kind) {
     QvGameResources& resources = *QvGameResources::Instance;
-    if (resources.Coins() < singleBoosterPrice) return gridScript->ShopSettings();
+    if (resources.Coins() < singleBoosterPrice) {
+        // A level that is still starting sets the time scale, and would run on under the store.
+        if (!QvUIMainController::Instance->preLevelRunning) gridScript->ShopSettings();
+        return;
+    }
 
     const BoosterSlot& slot = BoosterSlot::Of(kind);
     (this->*slot.animator)->SetTrigger("booster");
     (resources.*slot.setStock)(1);
     resources.SetCoins(resources.Coins() - singleBoosterPrice);
-    XmlSaver::Save();
     UpdateBoosterUI();
 }
 
@@ -132,12 +142,13 @@ void QvBooster::AbandonLevel() {
     canDestroyColumn = false;
     messageShowing = false;
     for (const Handle<Node> shown : {decereaseAnimHolder, lastRowAnimHolder, plusBallAnimHolder, columnAnimHolder,
-                                     boosterShade, metalEnabled, Handle(timer->node())}) {
+                                     metalEnabled, Handle(timer->node())}) {
         shown->Hide();
     }
     for (const Handle<Node> message : std::exchange(activeMessages, {})) message->Hide();
     timerParticle->Clear();
     timerParticle2->Clear();
+    ShowShade(false);
     HideColourPanel();
     ClearHeldRows();
 

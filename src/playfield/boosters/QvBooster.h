@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
 
 namespace sf {
@@ -11,7 +12,9 @@ namespace sf {
 class Animator;
 class Label;
 class ParticleEffect;
+class QvBrick;
 class QvGrid;
+class QvHitCatcher;
 class QvMainScript;
 class QvScore;
 
@@ -21,6 +24,8 @@ enum class BoosterKind { Decrease, LastRow, PlusBalls, Column, Metal, SuperAim, 
 /// The booster bar under the play field, and what each of its eight boosters does between two volleys.
 class QvBooster : public Component {
 public:
+    /// What the plus-balls booster adds.
+    static constexpr int kExtraBalls = 15;
     static constexpr int kColourCount = 5;
     /// In the order of the bricks' colour indices.
     static constexpr std::array<std::string_view, kColourCount> kColourNames{"purple", "green", "red", "yellow",
@@ -57,9 +62,15 @@ public:
     /// Shown while their booster's animation plays.
     Handle<Node> decereaseAnimHolder, lastRowAnimHolder, plusBallAnimHolder, columnAnimHolder;
     Handle<Animator> lastRowAnim, columnAnim;
+    /// Where the last-row booster found the lowest brick.
     int rowNumber = 0;
     int gridY = 0;
+    /// The last numbered and special bricks that the decrease booster reached.
+    Handle<QvBrick> brickScript;
+    Handle<QvHitCatcher> hitCatcherScript;
 
+    /// Holds what a booster asks the player. It sinks while the shade is up, so that the bricks stand before it.
+    Handle<Node> shatterfieldCanvas;
     /// Darkens all but the bricks while the column booster waits for a tap.
     Handle<Node> boosterShade;
     bool canDestroyColumn = false;
@@ -80,6 +91,8 @@ public:
     /// The rows that the timer booster lifted off the field, newest last. Each has one holder for each column.
     Handle<Node> bricksDeposite;
     Template newRow, newCell;
+    /// The object that is being moved between the field and a held row, or up by one cell.
+    Handle<Node> childKeeper;
     Handle<Animator> timer;
     Handle<ParticleEffect> timerParticle, timerParticle2;
 
@@ -156,12 +169,14 @@ private:
 
     Routine PowerUpNewBalls();
     Routine ClearColumn();
+    void ShowShade(bool shown);
     void LowerShade();
     Routine OpenColourPanel();
     Routine CloseColourPanel();
     Routine LeaveColourPanel();
     Routine DestroyColour(int colour);
     void HideColourPanel();
+    void MoveAloneObject(const Node& from, Node& to);
     void StepRowsBack();
     void HoldTopRow();
     void LiftRows();

@@ -1,5 +1,10 @@
 // The colour booster: a panel offers the colours on the field, and every brick of the chosen one breaks.
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
 #include "bricks/QvBrick.h"
 #include "platform/Engine.h"
 #include "playfield/boosters/QvBooster.h"

@@ -23,13 +23,6 @@ constexpr float kGlowSeconds = 0.7f;
 constexpr float kTrembleSeconds = 0.8f;
 constexpr float kSecondsAfterRise = 0.5f;
 
-void MoveAloneObject(const Node& from, Node& to) {
-    if (from.ChildCount() != 1) return;
-    Node& object = from.Child(0);
-    object.SetParent(to, Keep::Local);
-    object.SetPosition({});
-}
-
 void SetGlows(const cells::List& list, bool shown) {
     for (const Handle<QvBrick> brick : cells::AloneIn<QvBrick>(list)) brick->glow->SetActive(shown);
 }
@@ -116,6 +109,13 @@ Routine QvBooster::MoveUp() {
     RelinkAfterRise();
     Spend(BoosterKind::Timer);
     EndSequence();
+}
+
+void QvBooster::MoveAloneObject(const Node& from, Node& to) {
+    if (from.ChildCount() != 1) return;
+    childKeeper = from.FirstChild();
+    childKeeper->SetParent(to, Keep::Local);
+    childKeeper->SetPosition({});
 }
 
 void QvBooster::StepRowsBack() {

@@ -2,7 +2,6 @@
 
 #include "playfield/boosters/BoosterSlot.h"
 #include "profile/QvGameResources.h"
-#include "profile/XmlSaver.h"
 #include "ui/QvUIMainController.h"
 #include "ui/effects/QvScreenEffects.h"
 
@@ -24,7 +23,6 @@ void QvBoosterPurchase::BuyPack(BoosterKind kind) {
     BoosterSlot::Of(kind).AddToStock(kPackSize);
     if (QvScreenEffects::Instance) QvScreenEffects::Instance->ShowHearts(-kPackPrice);
     resources.SetCoins(resources.Coins() - kPackPrice);
-    XmlSaver::Save();
     Tell("Your booster purchase was successful!");
 }
 

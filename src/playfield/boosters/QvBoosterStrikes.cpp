@@ -1,6 +1,9 @@
 // The boosters that act at once: the bomb, the saucer, the extra balls and the rocket.
 
+#include <algorithm>
+#include <optional>
 #include <ranges>
+#include <utility>
 
 #include "bricks/QvBrick.h"
 #include "bricks/QvHitCatcher.h"
@@ -17,9 +20,10 @@
 namespace sf {
 namespace {
 
-constexpr int kExtraBalls = 15;
 constexpr float kRocketLiftOffSeconds = 0.8f;
 constexpr float kRocketStrikeSeconds = 1.5f;
+constexpr int kCanvasOrder = 250;
+constexpr int kCanvasOrderWithShade = 72;
 
 void PlayAfter(AudioClip QvShatterfieldSoundFx::*clip, float delay = 0) {
     QvShatterfieldSoundFx& sounds = *QvShatterfieldSoundFx::Instance;
@@ -61,11 +65,15 @@ void QvBooster::DecreaseBooster() {
     QvTutorialTZ::Instance->CloseTutorialTabs();
     for (const Cell cell : cells::All()) {
         if (const auto brick = cell.Alone<QvBrick>()) {
+            brickScript = brick;
             brick->ReduceHitAmount();
             brick->GetHit();
             brick->ShakeStrong();
         }
-        if (const auto special = cell.Alone<QvHitCatcher>()) special->SplitValueAndHit();
+        if (const auto special = cell.Alone<QvHitCatcher>()) {
+            hitCatcherScript = special;
+            special->SplitValueAndHit();
+        }
     }
     Spend(BoosterKind::Decrease);
 }
@@ -128,7 +136,7 @@ Routine QvBooster::PowerUpNewBalls() {
 
 void QvBooster::ColumnBreakBooster() {
     if (!Press(BoosterKind::Column) || gridScript->CheckEverythihing()) return;
-    boosterShade->Show();
+    ShowShade(true);
     gridScript->ToggleClickables(false);
     canDestroyColumn = true;
 }
@@ -148,7 +156,7 @@ void QvBooster::DestroyColumn(Handle<Node> brick) {
     columnAnimHolder->SetWorldPosition({cell->Slot()->WorldPosition().x, columnAnimHolder->WorldPosition().y});
     columnAnimHolder->Show();
     columnAnim->Play("rocket-action");
-    boosterShade->Hide();
+    ShowShade(false);
     animRunning = true;
     StartRoutine(ClearColumn());
 }
@@ -162,9 +170,18 @@ Routine QvBooster::ClearColumn() {
     co_await CheckForMoveDown();
 }
 
+void QvBooster::ShowShade(bool shown) {
+    boosterShade->SetActive(shown);
+    shatterfieldCanvas->sortingOrder = shown ? kCanvasOrderWithShade : kCanvasOrder;
+    for (const Handle<Node> cell : gridScript->gridSlots) {
+        const bool standsOut = shown && QvGrid::IsLiveBrick(cell->FirstChild());
+        cell->sortingOrder = standsOut ? std::optional(kCanvasOrderWithShade + 1) : std::nullopt;
+    }
+}
+
 void QvBooster::LowerShade() {
     canDestroyColumn = false;
-    boosterShade->Hide();
+    ShowShade(false);
     gridScript->ToggleClickables(true);
     mainScript->canClick = !TurnEnding();
 }

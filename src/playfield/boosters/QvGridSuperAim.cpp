@@ -1,5 +1,9 @@
 // Super aim's countdown. It runs only while a level is being played, and what is left of it outlasts the run.
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "platform/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "playfield/QvGrid.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "playfield/gifts/QvGiftManager.h"
 
 namespace sf {

@@ -7,7 +7,6 @@
 #include "playfield/boosters/BoosterSlot.h"
 #include "playfield/items/QvFireIceBall.h"
 #include "profile/QvGameResources.h"
-#include "profile/XmlSaver.h"
 #include "progression/quests/Quests.h"
 #include "services/analytics/ReportClick.h"
 #include "ui/QvUIMainController.h"
@@ -27,7 +26,6 @@ constexpr float kOpeningSeconds = 0.4f;
 constexpr float kFireworkSeconds = 0.3f;
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kAdmireSeconds = 1;
-constexpr float kContentScale = 3.498511f;
 
 // Null for a gift that is not a booster.
 const BoosterSlot* BoosterIn(Type type) {
@@ -175,8 +173,6 @@ Routine QvGiftManager::WaitAndTriggerBooster() {
     ApplyEffect(giftType);
     QvBooster::Instance->UpdateBoosterUI();
     Prefs::MarkOnce(TakenKey(QvGrid::Instance->levelCounter));
-    // The marker outlasts a quit, so what the gift gave must too.
-    XmlSaver::Save();
 }
 
 void QvGiftManager::AddToStock() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -32,6 +34,12 @@ public:
         NewBalls,
         FireBall,
     };
+    /// What the tuning files call the types, in their order.
+    static constexpr std::array<std::string_view, 13> kTypeNames{
+        "Decrease", "LastRow", "ColumnBooster", "PlusBall",  "Coin",     "Mirror",  "Triple",
+        "Key",      "Strong",  "Bounce",        "BlackHole", "NewBalls", "FireBall"};
+    /// The scale to which the content grows as it leaves the box.
+    static constexpr float kContentScale = 3.498511f;
 
     struct GiftImages {
         GiftTypes giftType = GiftTypes::Decrease;

@@ -1,5 +1,8 @@
 // Props: special objects that arrive on the field from outside the level's own layout.
 
+#include <algorithm>
+#include <array>
+
 #include "bricks/QvBrick.h"
 #include "platform/Engine.h"
 #include "playfield/QvGrid.h"
@@ -31,9 +34,8 @@ constexpr float kSwollenScale = 1.5f;
 constexpr float kSwellSeconds = 0.5f;
 
 bool IsProp(Kind kind) {
-    return std::ranges::count(kPortalProps, kind) + std::ranges::count(kCommonProps, kind) +
-               std::ranges::count(kRewardProps, kind) >
-           0;
+    const auto among = [kind](const auto& kinds) { return std::ranges::find(kinds, kind) != kinds.end(); };
+    return among(kPortalProps) || among(kCommonProps) || among(kRewardProps);
 }
 
 cells::List CellsOpenToProps(const QvLevel& level) {
@@ -66,11 +68,11 @@ void QvGrid::PutPropOnGrid(QvLevel::brickTypes brickType) {
 
     const Cell cell = Random::Game().Pick(open);
     const Handle<Node> replaced = cell.Slot()->FirstChild();
-    // Not reported as destroyed: were it the last brick, that would end a turn which has not begun.
-    if (IsLiveBrick(replaced)) --mainScript->bricksAmount;
+    const bool replacesBrick = IsLiveBrick(replaced);
     Destroy(replaced);
-
     GenerateBrick(*cell.Slot(), RollProp(brickType, cell.column), cell.row, cell.column);
+    // Only now, or a prop in the last brick's place would make the field seem clear.
+    if (replacesBrick) mainScript->DecreaseBrickAmount();
     StartRoutine(ShowNewProp(cell.Slot()->FirstChild()));
 }
 
@@ -91,11 +93,12 @@ Routine QvGrid::ShowNewProp(Handle<Node> prop) {
     boosterAppear->PlayDetached();
 
     const Vec2 scale = prop->Scale();
+    // Each way takes the first half of its time and holds for the rest.
     const auto resize = [prop, scale](float from, float to, float t) {
-        if (prop) prop->SetScale(scale * Lerp(from, to, t));
+        if (prop) prop->SetScale(scale * Lerp(from, to, Clamp01(2 * t)));
     };
-    co_await Tween(kSwellSeconds, Clock::Real, [&](float t) { resize(1, kSwollenScale, EaseOut(t)); });
-    co_await Tween(kSwellSeconds, Clock::Real, [&](float t) { resize(kSwollenScale, 1, EaseOut(t)); });
+    co_await Tween(kSwellSeconds, Clock::Real, [&](float t) { resize(1, kSwollenScale, t); });
+    co_await Tween(kSwellSeconds, Clock::Real, [&](float t) { resize(kSwollenScale, 1, t); });
 }
 
 void QvGrid::StartWithPaidProp(int propIndex) {

@@ -1,38 +1,22 @@
 #include "playfield/props/QvLevelSetter.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "playfield/QvGrid.h"
 #include "playfield/QvMainScript.h"
+#include "playfield/props/TimedPropOffer.h"
 #include "profile/QvGameResources.h"
-#include "profile/XmlSaver.h"
 #include "ui/QvUIMainController.h"
 
 namespace sf {
 namespace {
 
 using Kind = QvLevel::brickTypes;
-using Store = QvGameResources;
 
 // A damaged count must not hold up the level start; no field has room for more.
 constexpr int kMostHelpProps = 121;
-
-struct TimedOffer {
-    bool (Store::*active)() const;
-    void (Store::*setActive)(bool);
-    DateTime (Store::*endDate)() const;
-    void (Store::*setEndDate)(DateTime);
-};
-
-// The offers of one, two and three props.
-constexpr std::array<TimedOffer, 3> kOffers{{
-    {&Store::RandomProps1Active, &Store::SetRandomProps1Active, &Store::RandomProps1EndDate,
-     &Store::SetRandomProps1EndDate},
-    {&Store::RandomPropsActive, &Store::SetRandomPropsActive, &Store::RandomPropsEndDate,
-     &Store::SetRandomPropsEndDate},
-    {&Store::RandomProps3Active, &Store::SetRandomProps3Active, &Store::RandomProps3EndDate,
-     &Store::SetRandomProps3EndDate},
-}};
 
 std::string HelpPropKey(Kind kind) {
     return std::string(BrickTypeName(kind)) + "saveHelp";
@@ -92,7 +76,7 @@ void QvLevelSetter::BuyProp() {
     // The buttons can still be pressed while the screen shrinks away.
     if (!ui.levelSetterOpen || grid.shopOpen) return;
 
-    Store& resources = *Store::Instance;
+    QvGameResources& resources = *QvGameResources::Instance;
     if (resources.Coins() < kPropPrice) {
         grid.ShopSettings();
         if (grid.shopOpen) ui.HideMenu(ui.levelSetter);
@@ -106,7 +90,6 @@ void QvLevelSetter::BuyProp() {
         SetBought(prop, true);
         propBought = true;
         resources.SetCoins(resources.Coins() - kPropPrice);
-        XmlSaver::Save();
     }
 }
 
@@ -168,15 +151,9 @@ Routine QvLevelSetter::CheckHelpProps() {
 }
 
 void QvLevelSetter::AddRandomPropHours(int propAmount, int hoursAmount) {
-    if (propAmount < 1 || propAmount > std::ssize(kOffers)) return;
-    const TimedOffer& offer = kOffers[propAmount - 1];
-    Store& resources = *Store::Instance;
-
-    // The flag is cleared only at a level start, so an offer may have run out with it still set.
-    const DateTime now = DateTime::Now();
-    const DateTime from = (resources.*offer.active)() ? std::max(now, (resources.*offer.endDate)()) : now;
-    (resources.*offer.setActive)(true);
-    (resources.*offer.setEndDate)(from.AddHours(hoursAmount));
+    for (const TimedPropOffer& offer : TimedPropOffer::All()) {
+        if (offer.props == propAmount) offer.AddHours(hoursAmount);
+    }
 }
 
 }  // namespace sf

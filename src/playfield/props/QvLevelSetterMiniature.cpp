@@ -1,9 +1,12 @@
 // The level's miniature on the prop screen.
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 #include "platform/Engine.h"
 #include "playfield/QvGrid.h"
 #include "playfield/props/QvLevelSetter.h"
-#include "profile/QvGameResources.h"
 
 namespace sf {
 namespace {
@@ -54,12 +57,6 @@ std::optional<Rgba> TintOf(const QvLevelSetter& setter, Kind kind, int squareHit
     }
 }
 
-bool LevelHasStars() {
-    const std::vector<int>& stars = QvGameResources::Instance->StarsAmounScore();
-    const int level = QvGrid::Instance->levelCounter;
-    return level < std::ssize(stars) && stars[level] != 0;
-}
-
 }  // namespace
 
 void QvLevelSetter::GenerateMiniProp(QvLevel::brickTypes brickType, int i, int j, float rot, int squareHit,
@@ -76,7 +73,7 @@ void QvLevelSetter::GenerateMiniProp(QvLevel::brickTypes brickType, int i, int j
     Node& preview = Instantiate(entry->miniProp, cell);
     if (const auto tint = TintOf(*this, brickType, squareHit, triangleHit)) preview.Get<Image>()->colour = *tint;
     if (shape == Kind::Triangle) preview.SetRotation(rot);
-    if (shape == Kind::BagSquare) preview.Child(0).SetActive(!LevelHasStars());
+    if (shape == Kind::BagSquare) preview.Child(0).SetActive(QvGrid::Instance->BestStars() == 0);
 }
 
 void QvLevelSetter::ClearMiniature() {

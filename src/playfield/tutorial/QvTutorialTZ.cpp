@@ -1,5 +1,10 @@
 #include "playfield/tutorial/QvTutorialTZ.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
 #include "platform/Engine.h"
 #include "playfield/QvGrid.h"
 #include "playfield/QvMainScript.h"

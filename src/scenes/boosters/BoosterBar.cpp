@@ -137,8 +137,7 @@ void BuildBoosters(FieldSlots& field) {
 
     BuildBoosterBar(field, booster);
     BuildBoosterEffects(booster);
-    BuildColumnShade(field, booster);
-    BuildColourPanel(field, booster);
+    BuildBoosterChoices(booster);
     BuildSuperAimCountdown(field);
 }
 

@@ -1,11 +1,9 @@
 // The two boosters that ask the player something: which column, and which colour.
 
 #include "platform/Engine.h"
-#include "playfield/QvGrid.h"
 #include "playfield/boosters/ColumnPicker.h"
 #include "scenes/boosters/BoosterScene.h"
 #include "scenes/field/FieldMeasures.h"
-#include "scenes/field/FieldSlots.h"
 #include "scenes/kit/Kit.h"
 
 namespace sf {
@@ -13,39 +11,8 @@ namespace {
 
 constexpr Rgba kShade = Rgba::Hex(0x08061A, 0.78f);
 
-// Darkens the screen except for the bricks, and makes those blink.
-class BrickSpotlight : public Visual {
-public:
-    void Draw(Painter& painter) const override {
-        const QvGrid& grid = *QvGrid::Instance;
-        const Rect screen = Rect::Around({}, kCanvasSize);
-        const Rect cells{Vec2{field::kLeft, field::kGridBottom} * kPixelsPerUnit,
-                         Vec2{field::kRight, field::kTop} * kPixelsPerUnit};
-        const Rect margins[] = {{screen.min, {screen.max.x, cells.min.y}},
-                                {{screen.min.x, cells.max.y}, screen.max},
-                                {{screen.min.x, cells.min.y}, {cells.min.x, cells.max.y}},
-                                {{cells.max.x, cells.min.y}, {screen.max.x, cells.max.y}}};
-        for (const Rect& margin : margins) painter.Picture({}, margin, kShade, margin);
-
-        const Vec2 cellSize = cells.Size() / static_cast<float>(grid.gridLength);
-        const auto blink = static_cast<float>(0.65 + 0.35 * std::sin(Time::Elapsed(Clock::Real) * 6));
-        for (const Handle<Node> cell : grid.gridSlots) {
-            if (!QvGrid::IsLiveBrick(cell->FirstChild())) continue;
-            const Rect rect = Rect::Around(cell->CanvasPosition(), cellSize);
-            painter.Picture(outline_, rect, kit::kWhite.WithAlpha(blink), rect);
-        }
-    }
-
-private:
-    Sprite outline_ = "ui/outline";
-};
-
-}  // namespace
-
-void BuildColumnShade(FieldSlots& field, QvBooster& booster) {
-    Node& shade = field.hud.AddChild("column shade", {}, kCanvasSize);
-    shade.sortingOrder = kBoosterShadeOrder;
-    shade.Add<BrickSpotlight>();
+void BuildColumnShade(QvBooster& booster) {
+    Node& shade = kit::AddFill(*booster.shatterfieldCanvas, kShade, {}, kCanvasSize).node();
     shade.Add<ColumnPicker>();
     shade.Hide();
 
@@ -56,12 +23,12 @@ void BuildColumnShade(FieldSlots& field, QvBooster& booster) {
     booster.boosterShade = shade;
 }
 
-void BuildColourPanel(FieldSlots& field, QvBooster& booster) {
+void BuildColourPanel(QvBooster& booster) {
     // Low on the screen, so that the bricks stay in view while the player chooses.
     constexpr Vec2 kPanelAt{0, -650};
     constexpr Vec2 kSplashAt = Vec2{0, 90} - kPanelAt;
-    const Window window = kit::AddWindow(field.hud, "color", {980, 340}, {.title = "Pick a colour", .at = kPanelAt});
-    window.root.sortingOrder = kBoosterShadeOrder;
+    const Window window =
+        kit::AddWindow(*booster.shatterfieldCanvas, "color", {980, 340}, {.title = "Pick a colour", .at = kPanelAt});
     kit::AddFill(window.root, kShade, {0, -760}, {kCanvasSize.x, 400}).node().SetSiblingIndex(0);
     kit::AddCloseButton(window).OnClick(booster, &QvBooster::CancelChoice);
     booster.backg = window.root;
@@ -87,6 +54,14 @@ void BuildColourPanel(FieldSlots& field, QvBooster& booster) {
     kit::AddPart(window, "brush", "boosters/anim/brush", {-350, 200}, {56, 210}).node().SetRotation(-30);
     booster.colorBooster = window.panel.Add<Animator>("boosters/palette");
     booster.colorBoosterParticle = kit::AddParticles(window, drops, kSplashAt);
+}
+
+}  // namespace
+
+void BuildBoosterChoices(QvBooster& booster) {
+    booster.shatterfieldCanvas = booster.node().AddCanvas("choices", field::kHudOrder);
+    BuildColumnShade(booster);
+    BuildColourPanel(booster);
 }
 
 }  // namespace sf

@@ -14,7 +14,8 @@ namespace {
 
 constexpr Vec2 kFieldCentre{0, field::kTop - field::kGridSize / 2};
 constexpr Rgba kFire = Rgba::Hex(0xFF8A2B);
-constexpr int kBallsShown = 15;
+// Over the field and its display, under every window.
+constexpr int kEffectOrder = 60;
 
 // A hidden node whose animation drives a booster through its events.
 Animator& AddSkeleton(Node& parent, const std::string& name, Vec2 at) {
@@ -75,11 +76,11 @@ Animator& AddSaucer(Node& parent) {
 
 Animator& AddBallShower(Node& parent) {
     Animator& skeleton = AddSkeleton(parent, "balls", {});
-    for (int i = 0; i < kBallsShown; ++i) {
+    for (int i = 0; i < QvBooster::kExtraBalls; ++i) {
         kit::AddPart(skeleton.node(), fmt::format("ball{}", i), "boosters/anim/ball", {}, {0.9f, 0.9f});
     }
-    kit::AddLabel(skeleton.node(), fmt::format("+{}", kBallsShown), {.size = 84, .colour = kit::kGold}).node().name =
-        "count";
+    const std::string count = fmt::format("+{}", QvBooster::kExtraBalls);
+    kit::AddLabel(skeleton.node(), count, {.size = 84, .colour = kit::kGold}).node().name = "count";
     BurstAt(skeleton, "landed", kit::Shockwave(kit::kCyan));
     BurstAt(skeleton, "landed", kit::Sparks(kit::kCyan, 14));
     return skeleton;
@@ -125,7 +126,7 @@ void AddClock(Node& parent, QvBooster& booster) {
 
 void BuildBoosterEffects(QvBooster& booster) {
     Node& effects = booster.node().AddChild("effects");
-    effects.sortingOrder = kBoosterEffectOrder;
+    effects.sortingOrder = kEffectOrder;
     booster.decereaseAnimHolder = AddBomb(effects).node();
     booster.plusBallAnimHolder = AddBallShower(effects).node();
     booster.lastRowAnim = AddSaucer(effects);

@@ -8,11 +8,6 @@
 namespace sf {
 namespace {
 
-// In the order of `GiftTypes`.
-constexpr std::string_view kTypeNames[] = {"Decrease",  "LastRow",  "ColumnBooster", "PlusBall", "Coin",
-                                           "Mirror",    "Triple",   "Key",           "Strong",   "Bounce",
-                                           "BlackHole", "NewBalls", "FireBall"};
-
 // Keeps its node in the launch lane, straight below the gift, as the rows move.
 class StayInLane : public Component {
 public:
@@ -23,8 +18,9 @@ void BuildGift(Node& node) {
     const Data tuning = Data::Load("tuning/boosters");
     auto& gift = node.Add<QvGiftBrick>();
     gift.fallSpeed = static_cast<float>(tuning["giftFallSpeed"].IntIn(1, 100));
-    for (const std::string_view type : kTypeNames)
+    for (const std::string_view type : QvGiftManager::kTypeNames) {
         gift.amountByType.push_back(tuning["giftAmounts"][type].IntIn(1, 9999));
+    }
 
     gift.giftCollider = node.Add<Collider>().SetCircle(0.55f);
     gift.giftCollider->isTrigger = true;

@@ -45,8 +45,7 @@ void AddBoxAndContent(const Window& window, QvGiftManager& gifts) {
     Node& content = stage.AddChild("content", kContentAt);
     for (const GiftLook& look : kGifts) {
         Node& picture = kit::Bob(kit::AddIcon(content, look.picture, {}, 280).node(), 2);
-        // The content grows to three and a half times its size.
-        picture.SetScale(1 / 3.5f);
+        picture.SetScale(1 / QvGiftManager::kContentScale);
         gifts.giftImages.push_back({look.type, picture, look.name, look.description});
     }
 

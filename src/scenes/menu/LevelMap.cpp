@@ -120,10 +120,7 @@ void AddScenery(Node& scenery, int rows) {
 }
 
 std::vector<QvLevelTest::GiftLevels> ReadGifts(const Data& list) {
-    // In the order of the enumeration.
-    const std::vector<std::string_view> types{"Decrease",  "LastRow",  "ColumnBooster", "PlusBall", "Coin",
-                                              "Mirror",    "Triple",   "Key",           "Strong",   "Bounce",
-                                              "BlackHole", "NewBalls", "FireBall"};
+    const std::vector types(QvGiftManager::kTypeNames.begin(), QvGiftManager::kTypeNames.end());
     std::vector<QvLevelTest::GiftLevels> gifts;
     for (const Data& gift : list.Items()) {
         gifts.push_back({static_cast<QvGiftManager::GiftTypes>(gift["giftType"].OneOf(types)), gift["level"].Int()});

@@ -3,6 +3,7 @@
 #include "playfield/QvGrid.h"
 #include "playfield/QvMainScript.h"
 #include "playfield/props/QvLevelSetter.h"
+#include "playfield/props/TimedPropOffer.h"
 #include "profile/QvGameResources.h"
 #include "ui/QvUIMainController.h"
 
@@ -91,21 +92,12 @@ Routine QvUIMainController::PlaceChosenProp() {
 }
 
 Routine QvUIMainController::PlaceTimedProps() {
-    QvGameResources& player = *QvGameResources::Instance;
-    if (DateTime::Now() < player.RandomPropsEndDate()) {
-        co_await PlaceRandomProps(2);
-    } else {
-        player.SetRandomPropsActive(false);
-    }
-    if (DateTime::Now() < player.RandomProps1EndDate()) {
-        co_await PlaceRandomProps(1);
-    } else {
-        player.SetRandomProps1Active(false);
-    }
-    if (DateTime::Now() < player.RandomProps3EndDate()) {
-        co_await PlaceRandomProps(3);
-    } else {
-        player.SetRandomProps3Active(false);
+    for (const TimedPropOffer& offer : TimedPropOffer::All()) {
+        if (offer.Running()) {
+            co_await PlaceRandomProps(offer.props);
+        } else {
+            offer.Deactivate();
+        }
     }
     co_await Seconds(kBeat);
 }

@@ -29,6 +29,36 @@ TEST_F(BoosterTest, EachUnlocksAtItsLevelAndNotBefore) {
     }
 }
 
+TEST_F(BoosterTest, WhileThePlayerCannotShootABoosterIsSoldButDoesNotTouchTheField) {
+    for (const BoosterSlot& slot : BoosterSlot::All()) {
+        SCOPED_TRACE(static_cast<int>(slot.kind));
+        SetStock(slot.kind, 0);
+        store().SetCoins(bar().singleBoosterPrice);
+        StartLevel(kOneToughBrick);
+        HoldAim(game(), 0);
+        (bar().*slot.press)();
+        EXPECT_EQ(slot.Stock(), slot.kind == BoosterKind::Decrease ? 0 : 1);
+
+        SetStock(slot.kind, 1);
+        (bar().*slot.press)();
+        EXPECT_FALSE(bar().animRunning || bar().canDestroyColumn);
+        EXPECT_EQ(grid().superAimBooster && slot.Stock() == 0, slot.kind == BoosterKind::SuperAim);
+        game().Release();
+        EXPECT_EQ(FinishTurn(), FieldState::Ready);
+    }
+}
+
+TEST_F(BoosterTest, TheStoreStaysShutWhileTheLevelIsStillStarting) {
+    SetStock(BoosterKind::LastRow, 0);
+    store().SetCoins(0);
+    BeginLevel(kOneToughBrick);
+    game().Click("props.play");
+    ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("booster.last_row"); }));
+    game().Tap("booster.last_row");
+    EXPECT_FALSE(grid().shopOpen);
+    EXPECT_EQ(FinishTurn(), FieldState::Ready);
+}
+
 TEST_F(BoosterTest, TheBombHalvesEveryBrickAndKeepsOtherBoostersWaiting) {
     StartLevel("balls 1\nfield\n1 9 10 M>7 G7 . . . .");
     game().Click("booster.decrease");
@@ -55,13 +85,12 @@ TEST_F(BoosterTest, TheSaucerTakesTheLowestRowAndTheRocketTheTappedColumn) {
 
 TEST_F(BoosterTest, AChoiceThatIsNotMadeCostsNothing) {
     StartLevel("balls 1\nfield\n5 o . . . . . . .");
+    const Vec2 aboveTheField{0, 900};
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"booster.column", [&] { TapCell(0, 1); }},
         {"booster.column", [&] { TapCell(5, 5); }},
-        {"booster.column",
-         [&] {
-             game().TapAt({0, 900});
-         }},
+        {"booster.column", [&] { game().TapAt(aboveTheField); }},
+        {"booster.column", [&] { game().Back(); }},
         {"booster.column", [&] { game().Click("column.close"); }},
         {"booster.color", [&] { game().Click("color.close"); }},
         {"booster.color", [&] { game().Back(); }},
@@ -238,7 +267,8 @@ TEST_F(BoosterTest, APackOfFiveCostsItsPriceOrIsRefused) {
 TEST_F(BoosterTest, TheShowcaseShowsOnePictureAtATimeAndStartsOver) {
     Node& holder = Scenes::Root().AddChild("showcase");
     auto& showcase = holder.Add<QvBoosterAnimation>();
-    for (int i = 0; i < 2; ++i) showcase.smallBooster.push_back(holder.AddChild("picture").Add<Image>(Sprite(), showcase.unvisible).node());
+    for (int i = 0; i < 2; ++i)
+        showcase.smallBooster.push_back(holder.AddChild("picture").Add<Image>(Sprite(), showcase.unvisible).node());
     game().Wait(0.75);
     for (const int shown : {0, 1, 0}) {
         EXPECT_EQ(holder.Child(shown).Get<Image>()->colour.a, 1);

@@ -28,12 +28,15 @@ protected:
 };
 
 TEST_F(GiftTest, EveryTypeGrantsWhatItSays) {
+    for (const BoosterSlot& slot : BoosterSlot::All()) SetStock(slot.kind, 0);
+    const auto amount = [] { return QvGiftManager::Instance->giftAmount; };
+    const auto spent = [&](BoosterKind kind) { return amount() - Stock(kind); };
     const std::pair<Type, std::function<bool()>> gifts[] = {
-        {Type::Decrease, [] { return CountAt(1, 0) == 20 && Stock(BoosterKind::Decrease) == 3; }},
-        {Type::LastRow, [] { return LiveBricks() == 1 && Stock(BoosterKind::LastRow) == 3; }},
-        {Type::ColumnBooster, [] { return bar().canDestroyColumn && Stock(BoosterKind::Column) == 4; }},
-        {Type::PlusBall, [] { return BallsAreHome(17) && Stock(BoosterKind::PlusBalls) == 3; }},
-        {Type::Coin, [] { return store().Coins() == 250; }},
+        {Type::Decrease, [&] { return CountAt(1, 0) == 20 && spent(BoosterKind::Decrease) == 1; }},
+        {Type::LastRow, [&] { return LiveBricks() == 1 && spent(BoosterKind::LastRow) == 1; }},
+        {Type::ColumnBooster, [&] { return bar().canDestroyColumn && spent(BoosterKind::Column) == 0; }},
+        {Type::PlusBall, [&] { return BallsAreHome(17) && spent(BoosterKind::PlusBalls) == 1; }},
+        {Type::Coin, [&] { return store().Coins() == amount(); }},
         {Type::Mirror, [] { return shooter().mirror; }},
         {Type::Triple, [] { return shooter().tripleBallsPower; }},
         {Type::Strong, [] { return shooter().mainBall->name == "strongBall"; }},
@@ -80,6 +83,19 @@ TEST_F(GiftTest, EachWayOfTakingChargesOnceAndTheGiftIsThenGone) {
         EXPECT_EQ(store().KeyAmount(), way.keysAfter);
         EXPECT_FALSE(LevelStillHasItsGift());
     }
+}
+
+TEST_F(GiftTest, AQuitKeepsBothTheGiftAndWhatWasPaidForIt) {
+    store().SetKeyAmount(0);
+    store().SetCoins(130);
+    Catch(Type::Key);
+    game().Click("gift.buy");
+    FinishTurn();
+    game().Wait(0.1);
+    Relaunch();
+    EXPECT_FALSE(LevelStillHasItsGift());
+    EXPECT_EQ(store().KeyAmount(), 1);
+    EXPECT_EQ(store().Coins(), 30);
 }
 
 TEST_F(GiftTest, TheRowsWaitForTheAnswerAndADeclinedGiftComesAgain) {

@@ -78,6 +78,13 @@ TEST_F(PropTest, APropNeedsAFreeCellOrANumberedBrick) {
     }
 }
 
+TEST_F(PropTest, APropInTheLastBricksPlaceEndsNoTurn) {
+    StartLevel("balls 1\nfield\no o o o 5 o o o o");
+    grid().PlaceSelectedProp(Kind::BlackHoleAlienInvasion);
+    EXPECT_TRUE(shooter().ReadyForShot());
+    EXPECT_EQ(shooter().bricksAmount, 1);
+}
+
 TEST_F(PropTest, ARandomPropIsRevealedAndPlacedThriceOrOnceIfItIsAPortal) {
     for (const auto& [kind, name, placed] : {std::tuple{Kind::Toxic, "Toxic", 3}, {Kind::IcePortal, "Ice portal", 1}}) {
         BeginLevel(kWall);
@@ -106,6 +113,16 @@ TEST_F(PropTest, HoursExtendARunningOfferAndRestartOneThatHasRunOut) {
     StartLevel(kWall);
     EXPECT_EQ(PropsInTheWall(), 0);
     EXPECT_FALSE(store().RandomPropsActive());
+}
+
+TEST_F(PropTest, EachRunningOfferBringsItsOwnProps) {
+    int expected = 0;
+    for (const int props : {1, 3, 2}) {
+        QvLevelSetter::AddRandomPropHours(props, 1);
+        QvLevelSetter::AddRandomPropHours(4, 1);
+        StartLevel(kWall);
+        EXPECT_EQ(PropsInTheWall(), expected += props);
+    }
 }
 
 TEST_F(PropTest, OwedPropsSurviveAQuitAndArriveOnce) {
