@@ -31,7 +31,7 @@ std::string Verdict(const EndPanelController& panel) {
 }
 
 void AddScore(Node& layout, EndPanelController& panel) {
-    kit::AddRays(layout, {0, 350}, 460);
+    kit::AddRays(layout, {0, 330}, 380);
     kit::Bob(kit::AddImage(layout, LookOf(panel.Type).Picture(), {0, 356}, {378, 234}).node(), 6);
     Label& verdict = kit::AddLabel(layout, "", {.at = {0, 186}, .size = 52});
     panel.ScoreText = kit::AddLabel(layout, "", {.at = {0, 88}, .size = 132, .colour = kit::kGold});

@@ -70,7 +70,8 @@ void BuildShowcase(MenuSlots& menu) {
     Node& node = menu.overlays.AddChild("CoinShowcase");
     node.Hide();
     auto& showcase = node.Add<QvGetCoinShowcase>();
-    Node& holder = kit::AddShade(node).node();
+    // Dark enough that the amount is not lost among the map's numbers.
+    Node& holder = kit::AddShade(node, 0.88f).node();
     showcase.canvasHolder = holder;
     showcase.coinCanvasGroup = holder.Add<CanvasGroup>();
     showcase.glow = kit::AddRays(holder, {}, 1100);
