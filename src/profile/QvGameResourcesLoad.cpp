@@ -136,6 +136,7 @@ void QvGameResources::SetUpScene() {
 void QvGameResources::SetUpFeatures() {
     if (QvSettingsInfo::Instance) QvSettingsInfo::Instance->SetSoundSettings();
     QvLevelTest::Instance->UnlockLevels();
+    QvLevelTest::Instance->HideStars();
     QvLevelTest::Instance->SetStarsOnLevelsPreview();
     if (QvPiggyBankController::Instance) QvPiggyBankController::Instance->SetUpPiggyBank();
     if (QvLuckyTime::Instance) QvLuckyTime::Instance->SetUpLuckyTime();

@@ -105,6 +105,18 @@ TEST_F(LivesTest, CatchUpWithTheTimeAway) {
     }
 }
 
+TEST_F(LivesTest, AQuitBeforeTheProfileIsInLeavesTheStoredTimesAlone) {
+    LaunchToMenu();
+    Lose(3);
+    const DateTime full = *Prefs::GetDate("maxLifeTimeDate");
+    Relaunch(45 * kMinute);
+    game().Step();
+    Relaunch();
+    ReachMenu();
+    EXPECT_EQ(Prefs::GetDate("maxLifeTimeDate"), full);
+    EXPECT_EQ(Count(), "3");
+}
+
 TEST_F(LivesTest, InfiniteLivesAreBoughtKeptOverAQuitAndEndInARefill) {
     player.Hearts = 2 * QvLifeManager::kInfinitePrice + 1399;
     LaunchToMenu();

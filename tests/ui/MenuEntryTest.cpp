@@ -1,3 +1,5 @@
+#include "platform/services/Services.h"
+#include "profile/XmlLoader.h"
 #include "progression/lives/QvLifeManager.h"
 #include "ui/MenuTest.h"
 #include "ui/SceneIndex.h"
@@ -73,9 +75,13 @@ TEST_F(MenuEntryTest, TheMapShowsProgressAndScrollsToTheNextLevel) {
     EXPECT_TRUE(PartOf(26, QvLevelTest::kDoneLook).Active());
     EXPECT_TRUE(PartOf(26, QvLevelTest::kStars).Child(1).Active());
     EXPECT_FALSE(PartOf(26, QvLevelTest::kStars).Child(2).Active());
-    EXPECT_TRUE(PartOf(20, QvLevelTest::kDoneLook).Child(0).Active());
-    EXPECT_TRUE(PartOf(30, QvLevelTest::kLock).Child(0).Active());
     EXPECT_FALSE(game().FindControl("map.level28")->enabled);
+
+    QvLevelTest::Instance->specialLevels = {19, 31};
+    QvLevelTest::Instance->UnlockLevels();
+    EXPECT_TRUE(PartOf(19, QvLevelTest::kDoneLook).Child(0).Active());
+    EXPECT_FALSE(PartOf(20, QvLevelTest::kDoneLook).Child(0).Active());
+    EXPECT_TRUE(PartOf(31, QvLevelTest::kLock).Child(0).Active());
 
     for (int reached = -1; reached < 130; ++reached) {
         store().SetLevelReached(reached);
@@ -86,6 +92,50 @@ TEST_F(MenuEntryTest, TheMapShowsProgressAndScrollsToTheNextLevel) {
             ASSERT_EQ(PartOf(level, QvLevelTest::kGlow).Active(), level == reached + 2) << reached;
         }
         ASSERT_TRUE(game().CanTap(fmt::format("map.level{}", std::min(reached + 2, 130)))) << reached;
+    }
+}
+
+TEST_F(MenuEntryTest, AStarStaysOnTheMapUntilAnotherProfileIsLoaded) {
+    player.StarsAmountScore = {3};
+    LaunchToMenu();
+    store().StarsAmounScore()[0] = 1;
+    QvLevelTest::Instance->SetStarsOnLevelsPreview();
+    EXPECT_TRUE(PartOf(1, QvLevelTest::kStars).Child(2).Active());
+
+    XmlLoader::Instance->profile = std::make_shared<Profile>(store().Record());
+    store().Reload();
+    Settle();
+    EXPECT_TRUE(PartOf(1, QvLevelTest::kStars).Child(0).Active());
+    EXPECT_FALSE(PartOf(1, QvLevelTest::kStars).Child(1).Active());
+}
+
+TEST_F(MenuEntryTest, EveryStartLoadsItsSceneAndIsReportedUnlessPopUpsRun) {
+    const struct {
+        void (*start)();
+        int scene;
+        const char* event;
+    } cases[] = {
+        {[] { ui().Start100Balls(); }, SceneIndex::kHundredBalls, "chl_Balls100Started_click"},
+        {[] { ui().StartCoin(); }, SceneIndex::kCoins, "chl_CoinStarted_click"},
+        {[] { ui().StartGolf(); }, SceneIndex::kGolf, "chl_GolfStarted_click"},
+        {[] { ui().StartHidden(); }, SceneIndex::kHideAndSeek, "chl_HiddenStarted_click"},
+        {[] { ui().StartSnake(); }, SceneIndex::kSnake, "chl_SnakeStarted_click"},
+        {[] { ui().StartArcanoid(); }, SceneIndex::kArcanoid, "chl_ArcanoidStarted_click"},
+        {[] { ui().StartDuel(2); }, SceneIndex::kDuel, "DUEL__start_click"},
+        {[] { ui().StartDuel(3); }, SceneIndex::kDuel, "DUEL_2_Funfair_start_click"},
+    };
+    LaunchToMenu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        for (const bool popUps : {true, false}) {
+            ui().mainMenuPopupsRunning = popUps;
+            c.start();
+            Settle();
+            ASSERT_EQ(Scenes::ActiveIndex(), popUps ? SceneIndex::kPlayField : c.scene);
+        }
+        EXPECT_EQ(Services::Get().Events().CountOf(c.event), 1);
+        ui().BackToMainFromMinigame(Ui::kLevelTab);
+        ReachMenu();
     }
 }
 

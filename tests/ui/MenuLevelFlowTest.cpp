@@ -1,6 +1,7 @@
 #include "drive/field/FieldPlay.h"
 #include "playfield/QvGrid.h"
 #include "playfield/QvMainScript.h"
+#include "playfield/props/QvLevelSetter.h"
 #include "ui/MenuTest.h"
 #include "ui/SceneIndex.h"
 
@@ -57,6 +58,34 @@ TEST_F(MenuLevelFlowTest, TheBackKeyLeadsThroughALevelsWindows) {
     Back();
     EXPECT_TRUE(ui().giftOpen);
     EXPECT_FALSE(Shown(ui().gSettingsMenu));
+}
+
+TEST_F(MenuLevelFlowTest, TheBackKeyClosesAPropsPreviewButWaitsOverItsReveal) {
+    LaunchToMenu();
+    game().Click("map.level6");
+    ui().StartWithPaidProp(0);
+    Back();
+    EXPECT_FALSE(ui().levelSetterPropPreview->Active());
+    ASSERT_TRUE(ui().levelSetterOpen);
+
+    QvLevelSetter::Instance->SetRandomPropWindow(QvLevel::brickTypes::Toxic);
+    ASSERT_TRUE(game().WaitUntil([] { return ui().propGetterOpen; }));
+    Back();
+    EXPECT_TRUE(Shown(ui().propGetter));
+    EXPECT_EQ(AwaitTurn(game()), FieldState::Ready);
+}
+
+TEST_F(MenuLevelFlowTest, HelpIsOfferedFromTheSeventhLossOfTheSameLevel) {
+    for (const auto& [level, losses, offered] : {std::tuple{5, 6, false}, {4, 7, false}, {5, 7, true}}) {
+        LaunchToMenu();
+        QvGameManager::Instance->levelLoseCheck = {.levelNum = level, .lostCount = losses};
+        game().Click("map.level6");
+        Back();
+        Settle();
+        EXPECT_EQ(Shown(ui().helpBallsWindow), offered) << level << ", " << losses;
+    }
+    Back();
+    EXPECT_FALSE(Shown(ui().helpBallsWindow) || ui().preLevelRunning || Dimmed());
 }
 
 TEST_F(MenuLevelFlowTest, TheBackKeyLeavesAWinForFreeAndALossForALife) {

@@ -1,5 +1,7 @@
 #include "progression/lives/QvCountdownHelper.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "progression/lives/QvLifeManager.h"
 #include "ui/QvUIMainController.h"

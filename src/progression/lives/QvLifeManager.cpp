@@ -1,6 +1,9 @@
 #include "progression/lives/QvLifeManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/storage/Prefs.h"
@@ -20,6 +23,8 @@ constexpr std::string_view kInfinity = "∞";
 constexpr float kInfinityTextSize = 136;
 constexpr double kBoughtMinutes = 180;
 constexpr double kMinutesAddedOnEnabling = 30;
+/// A reward that lifts the count above this ends the refill.
+constexpr int kMostLivesStillRefilled = 4;
 
 std::int64_t WholeSeconds(TimeSpan span) {
     return span.Ticks() / TimeSpan::kTicksPerSecond;
@@ -78,17 +83,22 @@ void QvLifeManager::GainLife() {
     if (isInfinite) {
         isInfinite = false;
         UpdateLivesAmountText(std::to_string(player.Lives()));
-        return player.Lives() < maxLives ? StartRefill() : SetUIToFull();
+        if (player.Lives() < maxLives) return StartRefill();
+        return SetUIToFull();
     }
     player.SetLives(player.Lives() + 1);
-    player.Lives() < maxLives ? CountDownTo(DateTime::Now() + Period()) : SetUIToFull();
+    if (player.Lives() < maxLives) {
+        CountDownTo(DateTime::Now() + Period());
+    } else {
+        SetUIToFull();
+    }
     XmlSaver::Save();
 }
 
 void QvLifeManager::GiveNewLives(int amount) {
     QvGameResources& player = *QvGameResources::Instance;
     player.SetLives(player.Lives() + amount);
-    if (!isInfinite && player.Lives() >= maxLives) StopRefill();
+    if (!isInfinite && player.Lives() > kMostLivesStillRefilled) StopRefill();
     XmlSaver::Save();
 }
 
@@ -122,7 +132,8 @@ void QvLifeManager::StartInfinite(double minutes) {
 }
 
 void QvLifeManager::AddInfinity(double minutes) {
-    isInfinite ? RunInfiniteUntil(infiniteUntillDate.AddMinutes(minutes)) : StartInfinite(minutes);
+    if (!isInfinite) return StartInfinite(minutes);
+    RunInfiniteUntil(infiniteUntillDate.AddMinutes(minutes));
 }
 
 void QvLifeManager::Start3HoursInfinite() {

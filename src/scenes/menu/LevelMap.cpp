@@ -1,5 +1,8 @@
 #include <array>
+#include <string_view>
+#include <vector>
 
+#include "scenes/CanvasOrder.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/Astronaut.h"
 #include "scenes/menu/MenuScreen.h"
@@ -16,6 +19,9 @@ constexpr float kRoomBelow = 400;
 constexpr float kRoomAbove = 480;
 constexpr std::array<Vec2, 3> kStarPlaces{{{-44, -58}, {0, -68}, {44, -58}}};
 constexpr float kStarSize = 58;
+constexpr float kSunkScale = 0.92f;
+/// For what lies behind every button, wherever it stands among their children.
+constexpr int kBackdropOrder = CanvasOrder::kMenuSky;
 
 /// Dresses a button's number to suit the look that this stands on, whenever that look appears.
 class NumberLook : public Component {
@@ -38,8 +44,15 @@ class LevelButton : public Button {
 public:
     using Button::Button;
 
+    void OnPointerUp(Vec2 point) override {
+        QvUIAudioEffects& sounds = *QvUIAudioEffects::ASInstance;
+        if (Pressed()) sounds.PlayClick();
+        if (!interactable && Covers(point)) sounds.PlayFail();
+        Button::OnPointerUp(point);
+    }
+
     void OnAnimate() override {
-        const Vec2 scale = Vec2{1, 1} * (Pressed() && interactable ? 0.92f : 1);
+        const Vec2 scale = Vec2{1, 1} * (Pressed() && interactable ? kSunkScale : 1);
         if (node().Scale() != scale) node().SetScale(scale);
     }
 };
@@ -53,7 +66,7 @@ Vec2 PlaceOf(int level) {
 
 void AddGlow(Node& button) {
     Node& glow = button.AddChild("glow");
-    kit::AddGlow(glow, kit::kCyan.WithAlpha(0.7f), {}, 380).node().sortingOrder = CanvasOrder::kMenuSky;
+    kit::AddGlow(glow, kit::kCyan.WithAlpha(0.7f), {}, 380).node().sortingOrder = kBackdropOrder;
     auto& pulse = glow.Add<QvLevelPulsFx>();
     pulse.glow1Image = kit::AddImage(glow, "map/ring", {0, -4}, {170, 170});
     pulse.glow2Image = kit::AddImage(glow, "map/ring", {0, -4}, {170, 170});
@@ -65,6 +78,13 @@ void AddGlow(Node& button) {
     pulse.fadeInColor = Rgba::Hex(0xBDF5FF, 0.9f);
     pulse.fadeOutColor = kit::kCyan.WithAlpha(0.15f);
     glow.Hide();
+}
+
+Node& AddTrail(Node& button, Vec2 onward) {
+    Node& trail = kit::AddImage(button, "map/trail", onward / 2 - Vec2{0, 4}, {56, 14}).node();
+    trail.SetRotation(onward.Angle());
+    trail.sortingOrder = kBackdropOrder;
+    return trail;
 }
 
 TextStyle NumberOn(Colour colour) {
@@ -90,27 +110,31 @@ void AddLevelButton(QvLevelTest& map, int level, bool last) {
     special.Add<NumberLook>(number, NumberOn(Colour::Purple), 6.0f);
     lock.Add<NumberLook>(number, TextStyle{.size = 34, .colour = kit::kMuted, .edge = 0}, -34.0f);
 
-    const Vec2 onward = PlaceOf(level + 1) - PlaceOf(level);
-    Node& trail = kit::AddImage(node, "map/trail", onward / 2 - Vec2{0, 4}, {56, 14}).node();
-    trail.SetRotation(onward.Angle());
-    trail.SetActive(!last);
+    AddTrail(node, PlaceOf(level + 1) - PlaceOf(level)).SetActive(!last);
 
     Node& stars = node.AddChild("stars");
     for (const Vec2 at : kStarPlaces) kit::AddIcon(stars, "icons/star", at, kStarSize).node().Hide();
     AddGlow(node);
 
     node.Add<LevelButton>(fmt::format("map.level{}", level + 1))
-        .OnClick([] { QvUIAudioEffects::ASInstance->PlayClick(); })
         .OnClick(map, &QvLevelTest::GetNumFromButton, Handle(node));
 }
 
 // Worlds drift by behind the path, and the astronaut sees the player off.
 void AddScenery(Node& scenery, int rows) {
-    constexpr std::array kWorlds{"map/planet_ringed", "map/comet", "map/moon", "map/planet_ocean"};
+    struct World {
+        const char* picture;
+        float x;
+    };
+    constexpr std::array<World, 4> kWorlds{
+        {{"map/planet_ringed", 530}, {"map/comet", -400}, {"map/moon", 545}, {"map/planet_ocean", -545}}};
     constexpr int kRowsApart = 3;
+    constexpr Rgba kFarAway = Rgba::Hex(0xB0A8E8);
+    scenery.sortingOrder = kBackdropOrder;
     for (int i = 0; i * kRowsApart < rows; ++i) {
-        const Vec2 at{i % 2 == 0 ? 400 : -400, kStep.y * (static_cast<float>(i * kRowsApart) + 1.5f)};
-        kit::AddImage(scenery, kWorlds[i % kWorlds.size()], at, {}, Rgba::Hex(0x8A80D0, 0.4f));
+        const World& world = kWorlds[i % kWorlds.size()];
+        const Vec2 at{world.x, kStep.y * (static_cast<float>(i * kRowsApart) + 1.5f)};
+        kit::AddImage(scenery, world.picture, at, {}, kFarAway);
     }
     kit::AddIcon(scenery, "map/moon", {-330, -560}, 560);
     kit::AddIcon(scenery, "map/planet_ocean", {360, -290}, 150);

@@ -1,10 +1,15 @@
 #include "scenes/menu/MenuScreen.h"
 
 #include <array>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "progression/lives/QvLifeManager.h"
 #include "progression/shop/QvShopIconPulse.h"
+#include "scenes/CanvasOrder.h"
 #include "scenes/kit/Kit.h"
+#include "ui/sound/QvUIAudioEffects.h"
 
 namespace sf {
 namespace {
@@ -17,7 +22,7 @@ struct TabLook {
     const char* icon;
 };
 constexpr std::array<TabLook, 5> kTabs{{
-    {"store", "Store", "icons/coin"},
+    {"store", "Store", "menu/stall"},
     {"levels", "Levels", "icons/planet"},
     {"duel", "Duel", "icons/paddles"},
     {"challenges", "Challenges", "icons/trophy"},
@@ -29,6 +34,14 @@ Image& AddStrip(Node& parent, Sprite sprite, float y, float height) {
     strip.fit = Image::Fit::Stretch;
     strip.node().Add<PointerTarget>();
     return strip;
+}
+
+// The stall stays, so that the tab always reads as a store; only the ware on its counter changes.
+void AddWares(Node& stall) {
+    Image& ware = kit::AddIcon(stall, "icons/coin", {0, -11}, 56);
+    auto& pulse = ware.node().Add<QvShopIconPulse>();
+    pulse.shopIcon = ware;
+    pulse.shopIcons = {"icons/coin", "boosters/decrease", "skins/burger", "boosters/column", "skins/owl"};
 }
 
 void BuildTabBar(Node& screen, Ui& ui) {
@@ -46,15 +59,13 @@ void BuildTabBar(Node& screen, Ui& ui) {
         entry.buttonBg->fit = Image::Fit::Stretch;
 
         kit::SlabButton& button = kit::AddBareButton(bar, fmt::format("tab.{}", look.name), at, {kTabWidth, 200});
+        button.silent = true;
+        button.OnClick([] { QvUIAudioEffects::ASInstance->PlayMenuSwoosh(); });
         button.OnClick(ui, &Ui::TurnOnMenu, tab);
         entry.icon = button.face->AddChild("icon", {0, 26});
         Image& icon = kit::AddIcon(*entry.icon, look.icon, {}, 116);
         kit::AddLabel(*button.face, look.caption, {.at = {0, -62}, .size = 34, .box = {196, 50}});
-
-        if (tab != Ui::kStoreTab) continue;
-        auto& wares = icon.node().Add<QvShopIconPulse>();
-        wares.shopIcon = icon;
-        wares.shopIcons = {look.icon, "boosters/decrease", "icons/heart", "boosters/column", "skins/ghost"};
+        if (tab == Ui::kStoreTab) AddWares(icon.node());
     }
 }
 
@@ -118,7 +129,7 @@ MenuSlots BuildMenuScreen(QvUIMainController& ui, Node& services) {
     const auto page = [&ui](int tab) -> Node& { return *ui.menuIcons[tab].menuCanvas; };
 
     BuildLevelMap(page(Ui::kLevelTab), ui, services);
-    AddStrip(page(Ui::kLevelTab), "map/fade", 665, 230);
+    AddStrip(page(Ui::kLevelTab), "map/fade", 660, 240);
     Node& mapOverlay = page(Ui::kLevelTab).AddChild("overlay", {}, kCanvasSize);
     Node& profileCard = BuildTopBar(content, ui);
     BuildTabBar(content, ui);

@@ -1,12 +1,18 @@
 #include "scenes/menu/MenuWindows.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "profile/XmlLoader.h"
 #include "progression/lives/QvCountdownHelper.h"
 #include "progression/lives/QvLifeManager.h"
+#include "scenes/CanvasOrder.h"
 #include "scenes/adverts/RewardButton.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/Astronaut.h"
 #include "ui/sound/QvSettingsInfo.h"
+#include "ui/sound/QvUIAudioEffects.h"
 
 namespace sf {
 namespace {
@@ -32,6 +38,21 @@ Node& AddNotice(const Window& window, Sprite picture, std::string text) {
     kit::AddParagraph(notice, std::move(text), {0, -30}, {680, 110}, 48);
     notice.Hide();
     return notice;
+}
+
+void AddEndlessHeart(Node& parent, Vec2 at, float size) {
+    Node& heart = kit::AddIcon(parent, "icons/heart", at, size).node();
+    kit::AddIcon(heart, "icons/infinity", {0, size * 0.03f}, size * 0.55f);
+}
+
+QvLifeManager& AddLivesService(Node& services) {
+    const Data tuning = Data::Load("tuning/lives");
+    Node& service = services.AddChild("Lives");
+    service.Add<QvCountdownHelper>();
+    auto& lives = service.Add<QvLifeManager>();
+    lives.maxLives = tuning["maxLives"].IntIn(1, 99);
+    lives.minutesAfterGainLife = tuning["minutesPerLife"].Float();
+    return lives;
 }
 
 /// Returns the label for the copy's date.
@@ -74,13 +95,7 @@ void BuildSettingsWindow(MenuSlots& menu, QvSettingsInfo& switches) {
 
 void BuildLives(MenuSlots& menu) {
     Ui& ui = menu.ui;
-    const Data tuning = Data::Load("tuning/lives");
-    Node& service = menu.services.AddChild("Lives");
-    service.Add<QvCountdownHelper>();
-    auto& lives = service.Add<QvLifeManager>();
-    lives.maxLives = tuning["maxLives"].IntIn(1, 99);
-    lives.minutesAfterGainLife = tuning["minutesPerLife"].Float();
-
+    QvLifeManager& lives = AddLivesService(menu.services);
     const Window window = kit::AddWindow(menu.windows, "lives", {860, 1200}, {.title = "Lives", .colour = Colour::Red});
     ui.livesWindow = window.panel;
     kit::AddCloseButton(window).OnClick(ui, &Ui::ToggleLivesWindow);
@@ -94,7 +109,7 @@ void BuildLives(MenuSlots& menu) {
                   {.at = {0, 15}, .size = 38, .colour = kit::kMuted, .box = {740, 60}});
 
     Node& offer = kit::AddWell(window, {0, -185}, {740, 250});
-    kit::AddIcon(kit::AddIcon(offer, "icons/heart", {-245, 0}, 200).node(), "icons/infinity", {0, 6}, 110);
+    AddEndlessHeart(offer, {-245, 0}, 200);
     kit::AddLabel(offer, "Infinite for 3 hours", {.at = {105, 72}, .size = 44, .box = {480, 60}});
     kit::AddPriceButton(offer, window.ControlName("infinite"), QvLifeManager::kInfinitePrice,
                         {.at = {105, -38}, .size = {420, 124}})
@@ -133,9 +148,10 @@ void BuildWelcomeBackWindow(MenuSlots& menu) {
     AddAstronaut(window, {0, 255});
     kit::AddParagraph(window, "We missed you! Here is a gift to get you going again.", {0, -40}, {700, 130}, 46);
     Node& gift = kit::AddWell(window, {0, -220}, {700, 190});
-    kit::AddIcon(kit::AddIcon(gift, "icons/heart", {-230, 0}, 170).node(), "icons/infinity", {0, 5}, 94);
+    AddEndlessHeart(gift, {-230, 0}, 170);
     kit::AddParagraph(gift, fmt::format("Infinite lives for {} minutes", minutes), {90, 0}, {420, 150}, 48);
     kit::AddButton(window, "collect", {.text = "Collect", .at = {0, -440}, .size = {560, 140}}).OnClick([&ui, minutes] {
+        QvUIAudioEffects::ASInstance->PlayUpgradeSuccess();
         QvLifeManager::Instance->AddInfinity(minutes);
         ui.ToggleWelcomeBack();
     });
@@ -148,7 +164,8 @@ void BuildMessageBox(MenuSlots& menu) {
     ui.shopPopUpMenu = window.panel;
     // It has no dim layer, so a shadow lifts it off the window beneath.
     kit::AddImage(window, "menu/shadow").node().sortingOrder = CanvasOrder::kMessageBox - 1;
-    ui.shopPopUpText = kit::AddParagraph(window, "", {0, 60}, {680, 300}, 50);
+    ui.shopPopUpText = kit::AddParagraph(window, "", {0, -22}, {700, 170}, 48);
+    kit::Sway(kit::AddIcon(ui.shopPopUpText->node(), "menu/notice", {0, 162}, 150).node(), 4);
     ui.purchaseSucceedMenu = AddNotice(window, "menu/success", "Purchase complete!");
     ui.purchaseFailMenu = AddNotice(window, "menu/empty_purse", "Not enough coins");
     kit::AddButton(window, "close", {.text = "OK", .at = {0, -190}, .size = {380, 130}})

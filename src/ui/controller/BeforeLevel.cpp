@@ -42,7 +42,8 @@ Routine QvUIMainController::PrepareLevelStart() {
     co_await Seconds(kBeat);
 
     if (grid->startingWithProp) {
-        Flip(propGetter, propGetterOpen);
+        ShowMenu(propGetter);
+        propGetterOpen = true;
         co_await WaitForWindow(&QvUIMainController::propGetterOpen);
     }
     co_await NextFrame();

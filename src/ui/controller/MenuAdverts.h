@@ -10,7 +10,7 @@ namespace sf::MenuAdverts {
 constexpr int kLastFreeLevel = 5;
 
 inline void Show(Location location, AdType type) {
-    if (QV_AdMob_Manager::instance) QV_AdMob_Manager::instance->ADS_ShowAd(location, type);
+    QV_AdMob_Manager::instance->ADS_ShowAd(location, type);
 }
 
 inline void ShowInterstitial(Location location, int lastFreeLevel = kLastFreeLevel) {
@@ -22,7 +22,7 @@ inline void ShowBanner() {
 }
 
 inline void HideBanner() {
-    if (QV_AdMob_Manager::instance) QV_AdMob_Manager::instance->ADS_HideBannerAd(Location::LevelsBegin);
+    QV_AdMob_Manager::instance->ADS_HideBannerAd(Location::LevelsBegin);
 }
 
 }  // namespace sf::MenuAdverts

@@ -1,8 +1,11 @@
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "challenges/flyer/QvGetCoinShowcase.h"
 #include "platform/Engine.h"
 #include "platform/services/Services.h"
+#include "platform/storage/Prefs.h"
 #include "playfield/QvGameManager.h"
 #include "profile/QvGameResources.h"
 #include "progression/daily/DailyRewardsManager.h"
@@ -33,11 +36,11 @@ Routine QvUIMainController::CheckForMainMenuPopUps() {
     // The rate button clears the flag, which starts the queue over.
     do {
         mainMenuPopupsRunning = true;
-        if (QvLuckyTime::Instance) QvLuckyTime::Instance->SetUpLuckyTime();
+        QvLuckyTime::Instance->SetUpLuckyTime();
         if (newCoinsToGive > 0) {
             ShowPendingCoins();
             co_await NextFrame();
-        } else if (DailyRewardsManager::Instance) {
+        } else {
             DailyRewardsManager::Instance->SetupDailyRewards();
             co_await WaitForWindow(&QvUIMainController::rewardsOpen);
         }
@@ -56,7 +59,7 @@ Routine QvUIMainController::CheckForMainMenuPopUps() {
 }
 
 void QvUIMainController::ShowPendingCoins() {
-    if (newCoinsToGive > 0 && coinShowcaseScript) coinShowcaseScript->ShowAnimCoin(newCoinsToGive);
+    if (newCoinsToGive > 0) coinShowcaseScript->ShowAnimCoin(newCoinsToGive);
 }
 
 Routine QvUIMainController::CheckToShowRateUsWindow() {
@@ -88,7 +91,6 @@ Routine QvUIMainController::GreetReturningPlayer() {
 }
 
 Routine QvUIMainController::CheckUnlockedEvents() {
-    if (!QvEventManager::Instance) co_return;
     for (auto& event : QvEventManager::Instance->eventManagers) event.bannerShown = false;
     if (QvEventManager::Instance->IsEventActive() == QvGameManager::LevelMode::AlienInvasionEvent) {
         ToggleAlienInvasionWindow();

@@ -1,4 +1,5 @@
 #include <optional>
+#include <string_view>
 
 #include "platform/Engine.h"
 #include "platform/storage/Prefs.h"
@@ -25,14 +26,21 @@ using DailyType = Quests::DailyType;
 constexpr float kMenuSettleSeconds = 0.1f;
 constexpr int kAgainstComputer = 1;
 constexpr int kAgainstFriend = 2;
+constexpr int kFirstArena = 1;
 
 auto SceneIsUp(int scene) {
     return Until([scene] { return Scenes::ActiveIndex() == scene; });
 }
 
 int TabOfLevelMode() {
-    return QvGameManager::Instance->levelMode == LevelMode::AlienInvasionEvent ? QvUIMainController::kEventTab
-                                                                               : QvUIMainController::kLevelTab;
+    switch (QvGameManager::Instance->levelMode) {
+        case LevelMode::Normal:
+            return QvUIMainController::kLevelTab;
+        case LevelMode::AlienInvasionEvent:
+            return QvUIMainController::kEventTab;
+        default:
+            return QvUIMainController::kNoTab;
+    }
 }
 
 std::string_view ArenaName(int level) {
@@ -46,10 +54,6 @@ std::string_view ArenaName(int level) {
         default:
             return "";
     }
-}
-
-void ReportQuest(DailyType type) {
-    if (Quests::Instance) Quests::Instance->UpdateDailyQuests(type);
 }
 
 }  // namespace
@@ -67,8 +71,10 @@ void QvUIMainController::ShowMenuScreen(bool shown) {
 
 void QvUIMainController::MainToLevelToggle() {
     if (!testLevelsOpen) {
+        Log("debag daleko kraj");
         loadingBricks = true;
         if (mainOpen) StartRoutine(OpenModePanel());
+        Log("debag daleko blize kraj");
         ResetSceneToLevel();
         mainOpen = false;
         canChangeBall = true;
@@ -96,7 +102,7 @@ Routine QvUIMainController::WaitForLevelLoad() {
     co_await While([this] { return CanNotToggle(); });
 
     gamePlayRunning = false;
-    TurnOnMenu(TabOfLevelMode());
+    if (const int tab = TabOfLevelMode(); tab != kNoTab) TurnOnMenu(tab);
     if (QvGameResources::Instance->FirsTimeLevel1()) {
         QvLevelTest::Instance->StartFirstLevel();
     } else {
@@ -108,10 +114,9 @@ Routine QvUIMainController::WaitForLevelLoad() {
 // A player who comes from an event level finds the event's levels open again.
 Routine QvUIMainController::OpenModePanel() {
     co_await SceneIsUp(SceneIndex::kPlayField);
-    if (TabOfLevelMode() == kLevelTab) {
-        TurnOnMenu(kLevelTab);
-        co_return;
-    }
+    const int tab = TabOfLevelMode();
+    if (tab == kLevelTab) TurnOnMenu(tab);
+    if (tab != kEventTab) co_return;
     co_await EndOfFrame();
     co_await EndOfFrame();
     alienInvasionLevelOpen = true;
@@ -133,7 +138,7 @@ void QvUIMainController::StartPong(int mode) {
         opponent = mode == kAgainstFriend ? "friend" : "computer";
     }
     Input::SetMultiTouch(true);
-    ReportQuest(DailyType::Pong);
+    Quests::Instance->UpdateDailyQuests(DailyType::Pong);
     StartRoutine(LeaveForScene(SceneIndex::kDuel));
     ReportClick(fmt::format("PONG_{}_start", opponent));
 }
@@ -143,7 +148,7 @@ void QvUIMainController::FinishLevelStartDuel() {
     MenuAdverts::HideBanner();
     // The mode chosen last may be the one for two players.
     Input::SetMultiTouch(true);
-    StartDuel(1);
+    StartDuel(kFirstArena);
     QvAudioController::Instance->StartMainTheme(true);
 }
 
@@ -176,7 +181,7 @@ void QvUIMainController::StartArcanoid() {
 bool QvUIMainController::StartChallenge(const Challenge& challenge) {
     if (mainMenuPopupsRunning) return false;
     if (challenge.needsLife && QvLifeManager::Instance->HasNoLives()) return false;
-    if (challenge.quest) ReportQuest(*challenge.quest);
+    if (challenge.quest) Quests::Instance->UpdateDailyQuests(*challenge.quest);
     StartRoutine(LeaveForScene(challenge.scene));
     ReportClick(challenge.event);
     return true;
@@ -213,6 +218,7 @@ Routine QvUIMainController::ReturnFromScene(int tab) {
     Scenes::Load(SceneIndex::kPlayField);
     // Shown now, so that the empty field is never seen.
     ShowMenuScreen(true);
+    // Leaving may have stopped a tab in mid-move.
     for (MenuIcons& entry : menuIcons) AnimateTab(entry);
     co_await SceneIsUp(SceneIndex::kPlayField);
     testLevelsOpen = true;

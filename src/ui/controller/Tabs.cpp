@@ -1,3 +1,7 @@
+#include <cmath>
+#include <string>
+#include <string_view>
+
 #include "platform/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "profile/QvGameResources.h"
@@ -24,8 +28,8 @@ std::string BestTime(std::string_view key) {
 }
 
 void ShowBest(Handle<Label> onTab, Handle<Label> onProfile, const std::string& prefix, const std::string& best) {
-    if (onTab) onTab->text = best;
-    if (onProfile) onProfile->text = prefix + best;
+    onTab->text = best;
+    onProfile->text = prefix + best;
 }
 
 void ShowPage(QvUIMainController::MenuIcons& tab, bool open) {
@@ -55,14 +59,14 @@ void QvUIMainController::TurnOnMenu(int tab) {
         case kLevelTab:
             SetLevelContentPos();
             testLevelsOpen = true;
-            if (QvProfile::Instance) QvProfile::Instance->UpdateLevelNum();
+            QvProfile::Instance->UpdateLevelNum();
             UpdateChallengeScore();
             break;
         case kChallengeTab:
             UpdateChallengeScore();
             break;
         case kEventTab:
-            if (QvEventManager::Instance) QvEventManager::Instance->UpdateEventStats(false);
+            QvEventManager::Instance->UpdateEventStats(false);
             break;
     }
     UpdatePropsAmount();
@@ -100,15 +104,15 @@ void QvUIMainController::UpdateChallengeScore() {
     const DateTime offerEnd = player.DoubleRewardChallengeEndDate();
     const bool doubled = DateTime::Now() < offerEnd;
     player.SetDoubleRewardChallengeActive(doubled);
-    if (!doubleRewardCountdownMenu) return;
     Node& countdown = doubleRewardCountdownMenu->node();
     countdown.SetActive(doubled);
-    if (doubled)
-        QvCountdownHelper::instance->DoubleRewardChallengeCrtStart(doubleRewardCountdownMenu, offerEnd, countdown);
+    if (!doubled) return;
+    QvCountdownHelper::instance->DoubleRewardChallengeCrtStart(doubleRewardCountdownMenu, offerEnd, countdown);
 }
 
 void QvUIMainController::SetLevelContentPos() {
     const int row = (QvGameResources::Instance->LevelReached() + 2) / QvLevelTest::kLevelsPerRow;
+    Log("current level level is {}", row);
     const float y = levelContentBottom.y - levelCellHeight * static_cast<float>(row < kFirstScrolledRow ? 0 : row - 1);
     levelContent->SetPosition(y > levelContentTop.y ? Vec2{levelContentBottom.x, y} : levelContentTop);
     levelContent->GetInParents<ScrollView>()->StopMovement();
@@ -119,7 +123,6 @@ void QvUIMainController::SetLengthOfScrollArea() {
 }
 
 void QvUIMainController::UpdatePropsAmount() {
-    if (!propsAmount) return;
     const QvGameResources& player = *QvGameResources::Instance;
     long long total = 0;
     for (const int count :

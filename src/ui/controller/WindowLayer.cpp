@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "playfield/QvGrid.h"

@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "platform/Engine.h"
 #include "platform/services/Services.h"
 #include "playfield/QvGameManager.h"
@@ -176,6 +178,7 @@ void QvUIMainController::UfoPopUpToggle() {
 }
 
 void QvUIMainController::SaveQuestionTrigger() {
+    Log("Save Trigger opening");
     saveOpen = !saveOpen;
     if (!saveOpen) return QuickHideMenu(saveWindow);
     if (loginOpen) Close(connectFb, loginOpen);
@@ -202,7 +205,8 @@ void QvUIMainController::SendPopUpToggle(std::string_view text) {
 void QvUIMainController::SendPopUp(std::string_view text) {
     const bool succeeded = text == kPurchaseSucceeded;
     const bool failed = text == kPurchaseFailed;
-    if (QvShopPurchase::Instance) QvShopPurchase::Instance->DisableAllNotifContent();
+    // The shop shares this box, and may have left a notice of its own in it.
+    QvShopPurchase::Instance->DisableAllNotifContent();
     purchaseSucceedMenu->SetActive(succeeded);
     purchaseFailMenu->SetActive(failed);
     shopPopUpText->node().SetActive(!succeeded && !failed);

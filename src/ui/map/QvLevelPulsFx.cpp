@@ -1,5 +1,7 @@
 #include "ui/map/QvLevelPulsFx.h"
 
+#include <cmath>
+
 #include "platform/Engine.h"
 
 namespace sf {

@@ -38,6 +38,7 @@ void QvLevelTest::UnlockLevels() {
         if (done || !open) GlowPulse(button, false);
     }
 
+    // The save choice runs this with the menu up, which must stay.
     QvUIMainController& ui = *QvUIMainController::Instance;
     if (!ui.testLevelsOpen) ui.HideMenu(ui.levelWindow);
     SetPulseAnim();
@@ -49,7 +50,14 @@ void QvLevelTest::SetStarsOnLevelsPreview() {
         std::min({QvGameManager::Instance->regularLevelsAmount, Buttons->ChildCount(), static_cast<int>(stars.size())});
     for (int i = 0; i < levels; ++i) {
         Node& holder = Buttons->Child(i).Child(kStars);
-        for (int star = 0; star < holder.ChildCount(); ++star) holder.Child(star).SetActive(star < stars[i]);
+        for (int star = 0; star < std::min(stars[i], holder.ChildCount()); ++star) holder.Child(star).Show();
+    }
+}
+
+void QvLevelTest::HideStars() {
+    for (int i = 0; i < Buttons->ChildCount(); ++i) {
+        Node& holder = Buttons->Child(i).Child(kStars);
+        for (int star = 0; star < holder.ChildCount(); ++star) holder.Child(star).Hide();
     }
 }
 
@@ -77,8 +85,8 @@ void QvLevelTest::StartAlienInvasionLevel(int levelIndex) {
     if (unlocked && QvLifeManager::Instance->HasNoLives()) return;
     QvGameManager::Instance->levelMode = LevelMode::AlienInvasionEvent;
     ui.CloseLevelStartGame(levelIndex);
-    if (!ui.gamePlayRunning || !ui.alienInvasionLevelOpen) return;
-    ui.ToggleAlienInvasionLevel();
+    // A level that could not be loaded leaves the player where they were.
+    if (ui.gamePlayRunning && ui.alienInvasionLevelOpen) ui.ToggleAlienInvasionLevel();
 }
 
 void QvLevelTest::StartFirstLevel() {

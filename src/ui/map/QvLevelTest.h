@@ -36,7 +36,10 @@ public:
     void SetLevelButtonNums();
     /// Sets every button's look from the player's progress.
     void UnlockLevels();
+    /// Shows the stars that have been earned; it never takes one away.
     void SetStarsOnLevelsPreview();
+    /// For another profile, which may have fewer.
+    void HideStars();
     /// Makes the next level's button glow.
     void SetPulseAnim();
     void GlowPulse(Node& button, bool state);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
 
 namespace sf {
@@ -22,6 +25,18 @@ struct QvAudioData {
     AudioClip portalSound;
     AudioClip gas;
     AudioClip starsChime;
+};
+
+/// A list of named sounds for upgrades, each with its delay and volume.
+struct QvAudioDataUpgrades {
+    struct UpgradeAudioSounds {
+        AudioClip audioClip;
+        std::string audioClipName;
+        float delay = 0;
+        float volume = 1;
+    };
+
+    std::vector<UpgradeAudioSounds> upgradeAudioSounds;
 };
 
 }  // namespace sf

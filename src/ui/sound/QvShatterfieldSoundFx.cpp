@@ -7,6 +7,8 @@
 namespace sf {
 namespace {
 
+using Fx = QvShatterfieldSoundFx;
+
 constexpr float kEffectVolume = 0.8f;
 
 bool SoundIsOn() {
@@ -39,43 +41,48 @@ void QvShatterfieldSoundFx::PlayEffectAfter(AudioClip clip, float delay) {
     if (SoundIsOn()) After(delay, [this, clip] { audioSource->PlayOneShot(clip); });
 }
 
-void QvShatterfieldSoundFx::PlayCapped(AudioClip clip, Counter count, int cap, AudioClip heldFor) {
-    if (this->*count > cap || !SoundIsOn()) return;
+void QvShatterfieldSoundFx::PlayCapped(AudioClip clip, int& count, int cap, Release release) {
+    if (count > cap || !SoundIsOn()) return;
     PlaySound(clip);
-    ++(this->*count);
-    After(heldFor.Length(), [this, count] { --(this->*count); });
+    ++count;
+    StartRoutine((this->*release)());
+}
+
+Routine QvShatterfieldSoundFx::ReleaseAfter(AudioClip clip, int* count) {
+    co_await Seconds(clip.Length());
+    --*count;
 }
 
 void QvShatterfieldSoundFx::PlayPop() {
-    PlayCapped(Shared().brickHit, &QvShatterfieldSoundFx::popCount, popMax, Shared().brickHit);
+    PlayCapped(Shared().brickHit, popCount, popMax, &Fx::CountdownRemovePop);
 }
 
 void QvShatterfieldSoundFx::PlayMetalPop() {
-    PlayCapped(metalHit, &QvShatterfieldSoundFx::popCount, popMax, Shared().brickHit);
+    PlayCapped(metalHit, popCount, popMax, &Fx::CountdownRemovePop);
 }
 
 void QvShatterfieldSoundFx::PlayLaser() {
-    PlayCapped(Shared().laserHit, &QvShatterfieldSoundFx::laserCount, laserMax, Shared().laserHit);
+    PlayCapped(Shared().laserHit, laserCount, laserMax, &Fx::CountdownRemoveLaser);
 }
 
 void QvShatterfieldSoundFx::PlayAngleChanger() {
-    PlayCapped(Shared().angleChangerHit, &QvShatterfieldSoundFx::angleCount, angleMax, Shared().angleChangerHit);
+    PlayCapped(Shared().angleChangerHit, angleCount, angleMax, &Fx::CountdownRemoveAngle);
 }
 
 void QvShatterfieldSoundFx::PlayGlassBreak() {
-    PlayCapped(Shared().glassBreak, &QvShatterfieldSoundFx::glassCount, glassMax, Shared().glassBreak);
+    PlayCapped(Shared().glassBreak, glassCount, glassMax, &Fx::CountdownRemoveGlass);
 }
 
 void QvShatterfieldSoundFx::PlayPortal() {
-    PlayCapped(Shared().portalSound, &QvShatterfieldSoundFx::portalCount, portalMax, Shared().portalSound);
+    PlayCapped(Shared().portalSound, portalCount, portalMax, &Fx::CountdownRemovePortal);
 }
 
 void QvShatterfieldSoundFx::PlayFreeze() {
-    PlayCapped(iceBallFreeze, &QvShatterfieldSoundFx::freezeCount, freezeMax, iceBallFreeze);
+    PlayCapped(iceBallFreeze, freezeCount, freezeMax, &Fx::CountdownRemoveFreeze);
 }
 
 void QvShatterfieldSoundFx::PlayIgnite() {
-    PlayCapped(fireBallIgnite, &QvShatterfieldSoundFx::igniteCount, igniteMax, fireBallIgnite);
+    PlayCapped(fireBallIgnite, igniteCount, igniteMax, &Fx::CountdownRemoveIgnite);
 }
 
 void QvShatterfieldSoundFx::PlayExplosion() {
@@ -84,6 +91,34 @@ void QvShatterfieldSoundFx::PlayExplosion() {
 
 void QvShatterfieldSoundFx::PlayPlusBall() {
     PlaySound(Shared().plusBallHit);
+}
+
+Routine QvShatterfieldSoundFx::CountdownRemovePop() {
+    return ReleaseAfter(Shared().brickHit, &popCount);
+}
+
+Routine QvShatterfieldSoundFx::CountdownRemoveLaser() {
+    return ReleaseAfter(Shared().laserHit, &laserCount);
+}
+
+Routine QvShatterfieldSoundFx::CountdownRemoveAngle() {
+    return ReleaseAfter(Shared().angleChangerHit, &angleCount);
+}
+
+Routine QvShatterfieldSoundFx::CountdownRemoveGlass() {
+    return ReleaseAfter(Shared().glassBreak, &glassCount);
+}
+
+Routine QvShatterfieldSoundFx::CountdownRemovePortal() {
+    return ReleaseAfter(Shared().portalSound, &portalCount);
+}
+
+Routine QvShatterfieldSoundFx::CountdownRemoveFreeze() {
+    return ReleaseAfter(iceBallFreeze, &freezeCount);
+}
+
+Routine QvShatterfieldSoundFx::CountdownRemoveIgnite() {
+    return ReleaseAfter(fireBallIgnite, &igniteCount);
 }
 
 }  // namespace sf

@@ -46,10 +46,19 @@ public:
     void OnCreate() override;
 
 private:
-    using Counter = int QvShatterfieldSoundFx::*;
+    using Release = Routine (QvShatterfieldSoundFx::*)();
 
-    /// Counts the play for as long as `heldFor` lasts.
-    void PlayCapped(AudioClip clip, Counter count, int cap, AudioClip heldFor);
+    void PlayCapped(AudioClip clip, int& count, int cap, Release release);
+    Routine ReleaseAfter(AudioClip clip, int* count);
+
+    /// Each frees a place in its family once the family's clip has passed.
+    Routine CountdownRemovePop();
+    Routine CountdownRemoveLaser();
+    Routine CountdownRemoveAngle();
+    Routine CountdownRemoveGlass();
+    Routine CountdownRemovePortal();
+    Routine CountdownRemoveFreeze();
+    Routine CountdownRemoveIgnite();
 
     int popCount = 0, laserCount = 0, angleCount = 0, glassCount = 0, portalCount = 0, freezeCount = 0, igniteCount = 0;
 };
