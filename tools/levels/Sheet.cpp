@@ -6,6 +6,7 @@
 #include "platform/render/MemorySurface.h"
 #include "platform/render/Rasteriser.h"
 #include "playfield/QvGrid.h"
+#include "playfield/items/QvLaser.h"
 
 namespace sf {
 namespace {
@@ -28,6 +29,9 @@ void Pose(QvGrid& grid, LevelId level) {
             topCell = grid.grid->AddChild("waiting", place);
             grid.GenerateBrick(*topCell, waiting[row].gameGridSlot[column], 0, column);
         }
+    }
+    for (const Handle<Node> cell : grid.grid->Children()) {
+        if (const auto laser = cell->GetInChildren<QvLaser>()) laser->PrepareLaser();
     }
     grid.grid->SetPosition(grid.grid->Position() + Vec2{0, kTopRowY - topCell->WorldPosition().y});
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -36,6 +38,27 @@ std::optional<int> FreeChannel() {
     return std::nullopt;
 }
 
+// The system's sound libraries complain at length, straight to standard error, when there is no device.
+class HushedConsole {
+public:
+    HushedConsole() {
+        const int nowhere = Console::Verbose() ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        console_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (console_ >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~HushedConsole() {
+        if (console_ < 0) return;
+        dup2(console_, STDERR_FILENO);
+        close(console_);
+    }
+    HushedConsole(const HushedConsole&) = delete;
+
+private:
+    int console_ = -1;
+};
+
 }  // namespace
 
 struct Mixer::Parts {
@@ -64,6 +87,7 @@ struct Mixer::Parts {
 };
 
 std::unique_ptr<Mixer> Mixer::Open(std::vector<AudioClip> clips) {
+    const HushedConsole hushed;
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // Real-valued samples leave the headroom that the limiter needs.
     if (started && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kAudioChannels, kBufferFrames, nullptr, 0) == 0) {

@@ -33,17 +33,21 @@ Bitmap WithBorder(const Bitmap& bitmap) {
     return bordered;
 }
 
+Bitmap BorderedPicture(const SpriteInfo* picture, int width) {
+    return WithBorder(RasterisePicture(*picture, width));
+}
+
 }  // namespace
 
 const Atlas::Entry& Atlas::Picture(const SpriteInfo& picture, int width) {
     const PictureKey key(&picture, width);
     if (const auto known = pictures_.find(key); known != pictures_.end()) return known->second;
     if (patience_ == Patience::Wait || width <= WidthFor(picture, kMostTexelsAtOnce)) {
-        return Keep(key, RasterisePicture(picture, width));
+        return Keep(key, BorderedPicture(&picture, width));
     }
 
     if (!underWay_.contains(key) && underWay_.size() < kMostUnderWay) {
-        underWay_[key] = std::async(std::launch::async, RasterisePicture, std::cref(picture), width);
+        underWay_[key] = std::async(std::launch::async, BorderedPicture, &picture, width);
     }
     return StandIn(picture);
 }
@@ -66,9 +70,9 @@ const Atlas::Entry& Atlas::StandIn(const SpriteInfo& picture) {
     return Picture(picture, WidthFor(picture, kDraftTexels));
 }
 
-const Atlas::Entry& Atlas::Keep(PictureKey key, const Bitmap& bitmap) {
+const Atlas::Entry& Atlas::Keep(PictureKey key, const Bitmap& bordered) {
     const auto [picture, width] = key;
-    Entry entry = Store(bitmap);
+    Entry entry = Store(bordered);
     // The bitmap is rounded up to whole pixels.
     entry.source.max = entry.source.min + picture->size * (static_cast<float>(width) / picture->size.x);
     return pictures_[key] = entry;
@@ -78,7 +82,7 @@ const Atlas::Entry& Atlas::Letter(char32_t letter, int size, int edge) {
     const auto [entry, isNew] = letters_.try_emplace({letter, size, edge});
     if (isNew) {
         const Glyph glyph = RasteriseGlyph(letter, size, edge);
-        if (glyph.bitmap.width > 0) entry->second = Store(glyph.bitmap);
+        if (glyph.bitmap.width > 0) entry->second = Store(WithBorder(glyph.bitmap));
         entry->second.offset = glyph.offset;
     }
     return entry->second;
@@ -88,7 +92,7 @@ const Atlas::Entry& Atlas::White() {
     if (!white_) {
         Bitmap dot(1, 1);
         dot.At(0, 0).a = 255;
-        white_ = Store(dot);
+        white_ = Store(WithBorder(dot));
     }
     return *white_;
 }
@@ -127,8 +131,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     return shelves_.emplace_back(Shelf{AddTexture(kPageSize, kPageSize), 0, 0, rounded});
 }
 
-Atlas::Entry Atlas::Store(const Bitmap& bitmap) {
-    const Bitmap bordered = WithBorder(bitmap);
+Atlas::Entry Atlas::Store(const Bitmap& bordered) {
     const auto [width, height] = std::pair(bordered.width, bordered.height);
     const bool shares = width * height <= kMostSharedTexels && width <= kPageSize && height <= kPageSize / 4;
     Shelf own{};
@@ -137,7 +140,7 @@ Atlas::Entry Atlas::Store(const Bitmap& bitmap) {
     surface_.Upload(shelf.texture, shelf.x, shelf.y, bordered);
     const Vec2 corner{shelf.x + 1, shelf.y + 1};
     shelf.x += width;
-    return {shelf.texture, {corner, corner + Vec2{bitmap.width, bitmap.height}}};
+    return {shelf.texture, {corner, corner + Vec2{width - 2, height - 2}}};
 }
 
 }  // namespace sf

@@ -45,9 +45,9 @@ private:
 
     using PictureKey = std::pair<const SpriteInfo*, int>;
 
-    const Entry& Keep(PictureKey key, const Bitmap& bitmap);
+    const Entry& Keep(PictureKey key, const Bitmap& bordered);
     const Entry& StandIn(const SpriteInfo& picture);
-    Entry Store(const Bitmap& bitmap);
+    Entry Store(const Bitmap& bordered);
     Shelf& ShelfFor(int width, int height);
     int AddTexture(int width, int height);
 
