@@ -4,6 +4,8 @@
 
 namespace sf {
 
+constexpr int kMostStarsPerLevel = 3;
+
 /// What rewards and purchases add to.
 enum class Stock { Coins, Keys, DecreaseBoosters, PlusBallBoosters, ColumnBoosters, LastRowBoosters };
 

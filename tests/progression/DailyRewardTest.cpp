@@ -1,4 +1,5 @@
 #include "progression/ProgressionTest.h"
+#include "progression/daily/DailyRewardInfo.h"
 #include "progression/daily/DailyRewardsManager.h"
 
 namespace sf {
@@ -7,10 +8,7 @@ namespace {
 class Calendar : public ProgressionTest {
 protected:
     static DailyRewardsManager& calendar() { return *DailyRewardsManager::Instance; }
-    static int Boosters() {
-        return store().DecreaseBooster() + store().PlusBallBooster() + store().ColumnBooster() +
-               store().LastRowBooster();
-    }
+    static Wealth WorthOfDay(int number) { return Wealth::Of(calendar().day.at(number - 1)->reward); }
 
     void LaunchToCalendar(int daysSinceClaim, int streak) {
         player.DailyRewardInfo = {options.now->Date().AddDays(-daysSinceClaim).ToString(), streak};
@@ -22,7 +20,9 @@ protected:
 
 TEST_F(Calendar, AWeekOfMidnightsPaysEachDayOnceAndStartsOver) {
     LaunchToCalendar(1, 0);
+    Wealth expected = Wealth::Held();
     for (int day = 1; day <= 7; ++day) {
+        expected = expected + WorthOfDay(day);
         Click(fmt::format("daily.day{}", day));
         game().Tap("daily.collect");
         // The window is open at some midnights and closed at others.
@@ -30,9 +30,7 @@ TEST_F(Calendar, AWeekOfMidnightsPaysEachDayOnceAndStartsOver) {
         game().app().JumpClock(kDay);
     }
     ComeBackAfter(0);
-    EXPECT_EQ(store().Coins(), 50 + 100 + 300);
-    EXPECT_EQ(Boosters(), 8 + 1 + 2 + 1 + 2);
-    EXPECT_EQ(Prefs::GetInt("FireworksaveHelp"), 1);
+    EXPECT_EQ(Wealth::Held(), expected);
     EXPECT_EQ(Saved().DailyRewardInfo->Streak, 0);
 }
 
@@ -48,20 +46,43 @@ TEST_F(Calendar, TheStreakSurvivesAClockSetBackButNotAMissedDay) {
 
 TEST_F(Calendar, AVideoDoublesOneClaimAndIsOfferedAgainTheNextDay) {
     LaunchToCalendar(1, 6);
+    DailyRewardInfo& lastDay = *calendar().day.back();
+    lastDay.reward = {.heartsAmt = 333,
+                      .lastRowBoosterAmt = 2,
+                      .gives1HelpProp = true,
+                      .HelpPropType = QvLevel::brickTypes::Firework,
+                      .give1RandomBooster = true};
+    lastDay.amountText->text = "X 333";
+    const Wealth doubled = Wealth::Held() + Wealth{666, 6};
     Click("daily.double");
     ASSERT_TRUE(game().WaitUntil([] { return store().Coins() > 0; }));
     ASSERT_TRUE(game().WaitUntil([this] { return game().CanTap("daily.close") || game().CanTap("advert.close"); }));
     if (game().CanTap("advert.close")) Click("advert.close");
     calendar().RewardVideoWatched(2);
-    EXPECT_EQ(std::tuple(store().Coins(), Boosters()), std::tuple(600, 12));
-    EXPECT_TRUE(game().Shows("X 600"));
+    EXPECT_EQ(Wealth::Held(), doubled);
+    EXPECT_EQ(Prefs::GetInt("FireworksaveHelp"), 2);
+    EXPECT_TRUE(game().Shows("X 666"));
 
     game().app().JumpClock(kDay);
     game().Wait(2);
-    EXPECT_TRUE(game().Shows("X 300"));
+    EXPECT_TRUE(game().Shows("X 333"));
     EXPECT_TRUE(game().FindControl("daily.double")->enabled);
     Click("daily.collect");
-    EXPECT_EQ(store().Coins(), 650);
+    EXPECT_EQ(Wealth::Held(), doubled + WorthOfDay(1));
+}
+
+TEST_F(Calendar, TheStoreLeadsBackToItBeforeAndAfterTheClaim) {
+    LaunchToCalendar(1, 2);
+    ReachMenu();
+    const Wealth expected = Wealth::Held() + WorthOfDay(3);
+    Click("tab.store");
+    for (const char* caption : {"Ready!", "13:59:"}) {
+        EXPECT_TRUE(game().Shows(caption)) << caption;
+        Click("store.daily");
+        game().Tap("daily.collect");
+        Click("daily.close");
+        EXPECT_EQ(Wealth::Held(), expected);
+    }
 }
 
 TEST_F(Calendar, CountsDownToMidnightAndDoesNotBreakIntoALevel) {
@@ -79,8 +100,9 @@ TEST_F(Calendar, CountsDownToMidnightAndDoesNotBreakIntoALevel) {
     game().Wait(1);
     EXPECT_FALSE(ui().rewardsOpen);
     Click("win.close");
+    const Wealth before = Wealth::Held();
     Click("daily.day2");
-    EXPECT_EQ(store().DecreaseBooster(), 3);
+    EXPECT_EQ(Wealth::Held(), before + WorthOfDay(2));
 }
 
 }  // namespace

@@ -7,15 +7,20 @@ namespace {
 
 class Invasion : public ProgressionTest {
 protected:
-    void LaunchWithStars(std::vector<int> stars) {
-        SetNextLevel(14);
-        player.AlienInvasion->StarsAmountScoreAIE = std::move(stars);
+    const Data tuning = Data::Load("tuning/event");
+    const int unlockLevel = tuning["unlockAtLevel"].Int();
+
+    /// The stars fill the event's levels from the first.
+    void LaunchWithStars(int stars) {
+        SetNextLevel(unlockLevel + 1);
+        std::vector<int>& levels = player.AlienInvasion->StarsAmountScoreAIE;
+        for (levels.clear(); stars > 0; stars -= 3) levels.push_back(std::min(stars, 3));
         LaunchToMenu();
     }
 };
 
 TEST_F(Invasion, IsLockedThenRunsForFiveDaysOnce) {
-    SetNextLevel(12);
+    SetNextLevel(unlockLevel - 1);
     LaunchToMenu();
     Click("tab.event");
     Click("event.locked");
@@ -23,7 +28,7 @@ TEST_F(Invasion, IsLockedThenRunsForFiveDaysOnce) {
     EXPECT_FALSE(store().EndDateAIE());
     ASSERT_TRUE(game().WaitUntil([] { return !ui().mainMenuPopupsRunning; }, 1)) << "the lock's shake blocks the menu";
 
-    Win(12);
+    Win(unlockLevel - 1);
     LeaveWonLevel();
     Click("tab.event");
     EXPECT_TRUE(Awaits("04d23h59m"));
@@ -39,11 +44,11 @@ TEST_F(Invasion, IsLockedThenRunsForFiveDaysOnce) {
 }
 
 TEST_F(Invasion, IsAnnouncedToAPlayerWhoPassesItsLevelAndLeadsToItsLevels) {
-    SetNextLevel(12);
+    SetNextLevel(unlockLevel - 1);
     LaunchToMenu();
-    store().SetLevelReached(11);
+    store().SetLevelReached(unlockLevel - 2);
     Prefs::MarkOnce("rateClicked");
-    Win(13);
+    Win(unlockLevel);
     ASSERT_TRUE(Awaits("New event"));
     Click("win.close");
     Click("invasion.play");
@@ -56,17 +61,18 @@ TEST_F(Invasion, IsAnnouncedToAPlayerWhoPassesItsLevelAndLeadsToItsLevels) {
 }
 
 TEST_F(Invasion, PaysItsFirstAwardOnceEvenToAPlayerWhoQuitsFromTheWinWindow) {
-    LaunchWithStars({3, 3, 3, 3, 0, 0, 0, 0, 0, 0});
-    Win(5, true);
+    const int oneShort = tuning["firstAwardStars"].Int() - 1;
+    LaunchWithStars(oneShort);
+    Win(oneShort / 3 + 1, true);
     ASSERT_TRUE(game().WaitUntil([] { return ui().winOpen; }));
-    const int expected = 200 + QvGrid::Instance->thisRoundMoney;
+    const int expected = tuning["firstAwardCoins"].Int() + QvGrid::Instance->thisRoundMoney;
     ComeBackAfter(kMinute);
     Click("tab.event");
     EXPECT_EQ(store().Coins(), expected);
 }
 
 TEST_F(Invasion, ThirtyStarsWinThePrizeAndEndIt) {
-    LaunchWithStars({3, 3, 3, 3, 3, 3, 3, 3, 3, 2});
+    LaunchWithStars(29);
     Win(10, true);
     LeaveWonLevel();
     const int levelCoins = QvGrid::Instance->thisRoundMoney;

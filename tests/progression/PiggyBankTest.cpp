@@ -6,7 +6,13 @@ namespace {
 
 class Piggy : public ProgressionTest {
 protected:
-    static int CoinsForThreeStars() { return 3 * QvPiggyBankController::Instance->prizePerStar; }
+    const int capacity = Data::Load("tuning/piggy_bank")["capacity"].Int();
+
+    static QvPiggyBankController& bank() { return *QvPiggyBankController::Instance; }
+    static int CoinsForThreeStars() { return 3 * bank().prizePerStar; }
+    bool ShowsSavings(int coins) {
+        return std::ranges::count(game().Texts(), fmt::format("{}/{}", coins, capacity)) > 0;
+    }
 
     void LaunchWithSavings(int coins) {
         SetNextLevel(22);
@@ -31,12 +37,12 @@ TEST_F(Piggy, IsIntroducedAtItsLevelAndThenSavesForNewStars) {
     ASSERT_TRUE(Awaits(fmt::format("+{}", CoinsForThreeStars())));
     ComeBackAfter(kMinute);
     Click("map.piggy");
-    EXPECT_TRUE(game().Shows(fmt::format("{}/400", CoinsForThreeStars())));
+    EXPECT_TRUE(ShowsSavings(CoinsForThreeStars()));
     EXPECT_FALSE(game().FindControl("piggy.break")->enabled);
 }
 
 TEST_F(Piggy, AFullOneTakesNoMoreAndPaysAllThatItHolds) {
-    LaunchWithSavings(399);
+    LaunchWithSavings(capacity - 1);
     for (const int level : {22, 23}) {
         Win(level);
         LeaveWonLevel();
@@ -44,27 +50,27 @@ TEST_F(Piggy, AFullOneTakesNoMoreAndPaysAllThatItHolds) {
     EXPECT_TRUE(game().Shows("Full!"));
     const int coins = store().Coins();
     Click("map.piggy");
-    EXPECT_TRUE(game().Shows("400/400"));
+    EXPECT_TRUE(ShowsSavings(capacity));
     Click("piggy.break");
-    EXPECT_TRUE(game().Shows(fmt::format("+{}", 399 + CoinsForThreeStars())));
+    EXPECT_TRUE(game().Shows(fmt::format("+{}", capacity - 1 + CoinsForThreeStars())));
     EXPECT_TRUE(game().WaitUntil([] { return !ui().piggyOpen; }, 2));
 
-    ComeBackAfter(kDay);
-    EXPECT_EQ(store().Coins(), coins + 399 + CoinsForThreeStars());
+    ComeBackAfter((bank().daysAfterNewRound - 1) * kDay);
+    EXPECT_EQ(store().Coins(), coins + capacity - 1 + CoinsForThreeStars());
     EXPECT_FALSE(game().CanTap("map.piggy"));
-    ComeBackAfter(2 * kDay);
+    ComeBackAfter(kDay);
     Click("map.piggy");
-    EXPECT_THAT(game().Texts(), testing::Contains("0/400")) << "a new round opens after the pause";
+    EXPECT_TRUE(ShowsSavings(0)) << "a new round opens after the pause";
 }
 
 TEST_F(Piggy, ItsCoinsAreLostOnlyWhenTheTimeRunsOutInPlay) {
-    LaunchWithSavings(200);
-    EXPECT_TRUE(game().Shows("02d13h"));
-    ComeBackAfter(10 * kDay);
-    EXPECT_EQ(store().PiggyCurrentAmount(), 200);
+    LaunchWithSavings(capacity / 2);
+    EXPECT_TRUE(game().Shows(fmt::format("{:02}d13h", bank().daysDuration - 1)));
+    ComeBackAfter((bank().daysDuration + 7) * kDay);
+    EXPECT_EQ(store().PiggyCurrentAmount(), capacity / 2);
 
     Click("map.piggy");
-    Pass(3 * kDay);
+    Pass(bank().daysDuration * kDay);
     EXPECT_TRUE(game().Shows("Time is up"));
     Quit();
     const Profile saved = Saved();

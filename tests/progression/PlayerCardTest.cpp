@@ -30,6 +30,7 @@ TEST_F(PlayerCard, IsStoredOnlyWhenConfirmedWithAName) {
     EXPECT_EQ(Reported("profile_frame_3_click") + Reported("profile_avatar_7_click"), 2);
     ComeBackAfter(0);
     EXPECT_EQ(std::tuple(store().PlayerName(), store().FrameIndex()), std::tuple("Zoë <&> ЖЖЖЖЖЖЖЖ", 3));
+    EXPECT_TRUE(game().Shows("Zoë <&>")) << "on the menu's card";
     EXPECT_EQ(QvProfile::Instance->profileImageMenu->avatarImage->sprite, Sprite("avatars/penguin"));
 }
 
@@ -43,18 +44,19 @@ TEST_F(PlayerCard, SurvivesPicturesThatThisVersionLacks) {
 using Leaderboard = ProgressionTest;
 
 TEST_F(Leaderboard, CountsThePlayerOnceLevelWithTheLastRival) {
-    SetNextLevel(9);
+    const std::vector<Data> rivals = Data::Load("tuning/leaderboard")["rows"].Items();
+    SetNextLevel(rivals.back()["level"].Int() - 1);
     LaunchToMenu();
     LeaderboardManager& board = *LeaderboardManager::Instance;
     Click("map.ranks");
-    EXPECT_EQ(board.myRanking().rank, 900 - 60 * 7 - 120);
-    EXPECT_THAT(game().Texts(), testing::IsSupersetOf({"You", "360"}));
+    EXPECT_EQ(board.myRanking().rank, board.maxPlayerAmount - 60 * player.LevelReached - 120);
+    EXPECT_THAT(game().Texts(), testing::IsSupersetOf({std::string("You"), std::to_string(board.myRanking().rank)}));
     EXPECT_EQ(Reported("leaderboard_open_click"), 2);
     Click("ranks.close");
 
-    store().SetLevelReached(8);
+    store().SetLevelReached(player.LevelReached + 1);
     Click("map.ranks");
-    EXPECT_EQ(board.myRanking().rank, 301);
+    EXPECT_EQ(board.myRanking().rank, std::ssize(rivals) + 1);
     Click("ranks.top");
     EXPECT_TRUE(Awaits(board.rankingData.front().playerName));
     EXPECT_FALSE(game().Shows("You"));

@@ -5,6 +5,21 @@
 
 namespace sf {
 
+Wealth Wealth::Held() {
+    const QvGameResources& store = *QvGameResources::Instance;
+    return {store.Coins(),
+            store.DecreaseBooster() + store.PlusBallBooster() + store.ColumnBooster() + store.LastRowBooster()};
+}
+
+Wealth Wealth::Of(const QvResourceHelper::Resources& reward) {
+    return {reward.heartsAmt, reward.decreaseBoosterAmt + reward.plusBallBoosterAmt + reward.columnBoosterAmt +
+                                  reward.lastRowBoosterAmt + (reward.give1RandomBooster ? 1 : 0)};
+}
+
+std::ostream& operator<<(std::ostream& out, Wealth wealth) {
+    return out << wealth.coins << " coins and " << wealth.boosters << " boosters";
+}
+
 void ProgressionTest::Click(std::string_view control) {
     game().Click(control);
     game().WaitUntil([] { return !ui().CanNotToggle(); });

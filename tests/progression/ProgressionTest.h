@@ -1,11 +1,29 @@
 #pragma once
 
+#include <ostream>
+#include <string_view>
+
 #include "platform/services/Services.h"
 #include "profile/QvGameResources.h"
+#include "progression/QvResourceHelper.h"
 #include "support/PlayerTest.h"
 #include "ui/QvUIMainController.h"
 
 namespace sf {
+
+/// Coins, and boosters of the four kinds that rewards hold.
+struct Wealth {
+    int coins = 0;
+    int boosters = 0;
+
+    /// What the player has now.
+    static Wealth Held();
+    static Wealth Of(const QvResourceHelper::Resources& reward);
+
+    Wealth operator+(Wealth other) const { return {coins + other.coins, boosters + other.boosters}; }
+    bool operator==(const Wealth&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, Wealth wealth);
 
 /// A player who moves through the days: wins levels, lets the clock run, quits and comes back.
 class ProgressionTest : public PlayerTest {

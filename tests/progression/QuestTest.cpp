@@ -3,6 +3,7 @@
 #include "playfield/QvGrid.h"
 #include "progression/ProgressionTest.h"
 #include "progression/quests/Quests.h"
+#include "ui/map/QvLevelTest.h"
 
 namespace sf {
 namespace {
@@ -15,7 +16,18 @@ protected:
 
     static Quests& quests() { return *Quests::Instance; }
     static int InProgress() { return std::ranges::count(quests().daily, true, &Quests::Daily::active); }
-    static Quest Running(int progress = 0, int reward = 0) { return {true, progress, 4, reward}; }
+    static Quest Running(int progress = 0) { return {true, progress, 4, 0}; }
+
+    static Quests::Reward Coins(int amount) {
+        auto reward = std::make_shared<QuestReward>();
+        reward->coinsValue = amount;
+        return reward;
+    }
+
+    void Claim(int slot, Quests::Reward reward) {
+        quests().daily[slot].randomReward = std::move(reward);
+        Click(fmt::format("quests.claim{}", slot));
+    }
 
     void ReopenWindow() {
         if (ui().questWindowOpen) Click("quests.close");
@@ -49,19 +61,19 @@ TEST_F(Questing, AFinishedQuestWaitsAcrossARestartAndPaysOnce) {
 
     const int coins = store().Coins();
     ReopenWindow();
-    Click("quests.claim2");
+    Claim(kLevelSlot, Coins(60));
     quests().GetRewardDaily(quests().daily[kLevelSlot].UIBox);
     EXPECT_EQ(store().Coins(), coins + 60);
 
     ComeBackAfter(0);
     ReopenWindow();
     EXPECT_FALSE(quests().daily[kLevelSlot].UIBox->Active());
-    Click("quests.claim0");
+    Claim(kStarSlot, Coins(50));
     EXPECT_EQ(store().Coins(), coins + 60 + 50);
 }
 
 TEST_F(Questing, OnlyNewLevelsCountAndTheTimedPropIsPaid) {
-    player.QuestsInfo = {Running(), Running(1, 2), {}, {}, Running()};
+    player.QuestsInfo = {Running(), Running(1), {}, {}, Running()};
     LaunchToMenu();
     struct Case {
         Kind kind;
@@ -77,7 +89,9 @@ TEST_F(Questing, OnlyNewLevelsCountAndTheTimedPropIsPaid) {
         EXPECT_EQ(quests().daily[step.slot].collectedObjectivs, step.progress) << "in level " << step.levelInPlay;
     }
     ReopenWindow();
-    Click("quests.claim1");
+    auto prop = std::make_shared<QuestReward>();
+    prop->porops1h = true;
+    Claim(kGiftSlot, prop);
     EXPECT_NEAR((store().RandomProps1EndDate() - DateTime::Now()).TotalMinutes(), 60, 0.1);
 }
 
@@ -94,7 +108,7 @@ TEST_F(Questing, DrawsAreTwoMinutesApartAndNeverTakeAnUnclaimedReward) {
         EXPECT_EQ(InProgress(), expected);
     }
     EXPECT_EQ(std::ranges::count_if(quests().daily, &Quests::Daily::Claimable), kSlots - 2);
-    Click("quests.claim10");
+    Claim(kSlots - 1, Coins(40));
     EXPECT_EQ(store().Coins(), 40) << "the last box of a long list is within reach";
 }
 
@@ -106,6 +120,19 @@ TEST_F(Questing, AtMostThreeRunAndNoneThatTheLastLevelsCannotFinish) {
     for (const int slot : {kStarSlot, kGiftSlot, kLevelSlot}) EXPECT_FALSE(quests().daily[slot].active);
 }
 
+TEST_F(Questing, NoneAsksForMoreGiftsThanLieAhead) {
+    player.QuestsInfo.assign(kSlots, {false, 99, 4, 0});
+    player.QuestsInfo[kGiftSlot] = {false, 0, -1, -1};
+    LaunchToMenu();
+    const Quests::Daily& slot = quests().daily[kGiftSlot];
+    for (const int gifts : {slot.reach - 1, slot.reach}) {
+        QvLevelTest::Instance->giftLevels.assign(gifts, {.level = 6});
+        QvLevelTest::Instance->giftLevels.push_back({.level = 5});
+        quests().GenerateNewDailyQuest();
+        EXPECT_EQ(slot.active, gifts == slot.reach);
+    }
+}
+
 TEST_F(Questing, AnAchievementPaysOnceAtOrAboveItsTarget) {
     player.StarsAmountScore.assign(10, 3);
     player.StarsAmountScore.insert(player.StarsAmountScore.end(), {3, 3, 3, 3, 3, 3, 1});
@@ -113,13 +140,15 @@ TEST_F(Questing, AnAchievementPaysOnceAtOrAboveItsTarget) {
     ReopenWindow();
     Click("quests.achievements");
     EXPECT_FALSE(game().FindControl("quests.achievement1")->enabled) << "19 of 20";
+    const QuestReward& reward = *quests().achievements[0].reward;
+    const Wealth expected = Wealth::Held() + Wealth{reward.coinsValue, reward.addBallBoosterValue + reward.UFOValue};
     Click("quests.achievement0");
     EXPECT_EQ(Reported("ach_1-20reward_click"), 1);
 
     ComeBackAfter(0);
     ReopenWindow();
     for (const int i : {0, 1}) quests().GetReward(quests().achievements[i].reward);
-    EXPECT_EQ(std::tuple(store().Coins(), store().PlusBallBooster()), std::tuple(100, 2));
+    EXPECT_EQ(Wealth::Held(), expected);
 }
 
 }  // namespace

@@ -112,7 +112,9 @@ TEST_F(Shopping, TheSocialPageOpensEveryTimeAndPaysOnce) {
 using Stickers = Shopping;
 
 TEST_F(Stickers, ComeBackAfterARestartWithATurnForEachBook) {
-    player.Stars = 3 + 8;
+    for (const Data& book : Data::Load("tuning/stickers")["books"].Items()) {
+        player.Stars += book["pages"][0]["stickers"][0]["price"].Int();
+    }
     LaunchToMenu();
     Click("map.stickers");
     Click("stickers.book1");

@@ -6,7 +6,7 @@
 #include "challenges/golf/MovingBrickController.h"
 #include "platform/Engine.h"
 #include "platform/storage/Prefs.h"
-#include "services/analytics/FirebaseAnalyticsEvents.h"
+#include "services/analytics/ReportClick.h"
 
 namespace sf {
 namespace {
@@ -14,8 +14,7 @@ namespace {
 void ReportAllLevelsDone(MinigameType type) {
     std::string name = MinigameName(type);
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    FirebaseAnalyticsEvents::LogEvent(name + "_level_10_done", FirebaseAnalyticsEvents::LogType::RegularOnly,
-                                      FirebaseAnalyticsEvents::Suffix::_click, false);
+    ReportClick(name + "_level_10_done");
 }
 
 }  // namespace

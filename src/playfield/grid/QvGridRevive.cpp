@@ -4,7 +4,7 @@
 #include "playfield/QvBricksUI.h"
 #include "playfield/QvGrid.h"
 #include "playfield/QvMainScript.h"
-#include "services/analytics/FirebaseAnalyticsEvents.h"
+#include "services/analytics/ReportClick.h"
 
 namespace sf {
 namespace {
@@ -42,8 +42,7 @@ void SweepTo(QvGrid& grid, const SweptRow& row, float x) {
 
 void QvGrid::ContinueFor100() {
     ResumeAfterLoss(DestoryLastThreeRowsEffect());
-    FirebaseAnalyticsEvents::LogEvent("coin_lastRow100coins", FirebaseAnalyticsEvents::LogType::RegularOnly,
-                                      FirebaseAnalyticsEvents::Suffix::_click, false);
+    ReportClick("coin_lastRow100coins");
 }
 
 void QvGrid::ContinueRewardRevive() {

@@ -1,5 +1,8 @@
 #include "progression/daily/DailyRewardInfo.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/Engine.h"

@@ -10,6 +10,8 @@
 namespace sf {
 namespace {
 
+constexpr int kHoursPerDay = 24;
+
 DailyReward& Stored() {
     return *QvGameResources::Instance->Record().DailyRewardInfo;
 }
@@ -28,8 +30,9 @@ void DailyRewardsManager::OnCreate() {
 }
 
 void DailyRewardsManager::OnStart() {
-    for (const Handle<DailyRewardInfo> cell : day)
+    for (const Handle<DailyRewardInfo> cell : day) {
         cell->collectButton->OnClick(*this, &DailyRewardsManager::ClaimReward);
+    }
 }
 
 void DailyRewardsManager::SetupDailyRewards() {
@@ -47,6 +50,12 @@ void DailyRewardsManager::SetupDailyRewards() {
     ui.mainOpen = !rewardReady;
     ui.rewardsOpen = rewardReady;
     if (rewardReady) ui.ShowMenu(ui.dailyRewardWindow);
+}
+
+void DailyRewardsManager::OpenCalendar() {
+    SetupDailyRewards();
+    QvUIMainController& ui = *QvUIMainController::Instance;
+    if (!ui.rewardsOpen) ui.MainToRewardToggle();
 }
 
 void DailyRewardsManager::ClaimReward() {
@@ -99,9 +108,10 @@ void DailyRewardsManager::ShowCountdown(DateTime midnight) {
     // The advert system switches the button back on whenever a video is ready.
     doubleButton->interactable = false;
     const TimeLeft left = TimeLeft::Until(midnight);
-    const int hours = left.days * 24 + left.hours;
-    const std::string lastHour = fmt::format("{:02}:{:02}", left.minutes, left.seconds);
-    collectBtnText->text = hours > 0 ? fmt::format("{:02}:{}", hours, lastHour) : lastHour;
+    const auto padded = [](int number) { return SetFormat(std::to_string(number)); };
+    const int hours = left.days * kHoursPerDay + left.hours;
+    const std::string lastHour = padded(left.minutes) + ":" + padded(left.seconds);
+    collectBtnText->text = hours > 0 ? padded(hours) + ":" + lastHour : lastHour;
 }
 
 // On the device's clock: game time runs fast in a volley and stands still in a pause.

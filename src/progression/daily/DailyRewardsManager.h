@@ -32,11 +32,15 @@ public:
 
     /// Lays the calendar out for today, and opens its window when a reward is due.
     void SetupDailyRewards();
+    /// The same, but the window opens also when today's reward has been taken.
+    void OpenCalendar();
+    /// Pays the day that is due, once.
     void ClaimReward();
     void ClaimRewardPublic();
     void RewardVideoWatched(int amountDouble);
 
     static bool CheckIfShouldMove(DateTime trigger);
+    /// Pads a single digit with a zero.
     static std::string SetFormat(const std::string& number);
 
 private:

@@ -1,6 +1,8 @@
 #include "progression/event/QvEventManager.h"
 
+#include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "platform/Engine.h"
 #include "playfield/props/QvLevelSetter.h"
@@ -16,7 +18,6 @@ namespace {
 using LevelMode = QvGameManager::LevelMode;
 
 constexpr int kEventDays = 5;
-constexpr int kStarsPerLevel = 3;
 constexpr float kNoticeGrowSeconds = 1;
 constexpr float kGiftSeconds = 4.45f;
 constexpr float kShakeSeconds = 0.7f;
@@ -65,7 +66,7 @@ int QvEventManager::StarsWon() {
 }
 
 int QvEventManager::StarsInAll() {
-    return kStarsPerLevel * static_cast<int>(QvGameResources::Instance->StarsAmounScoreAIE().size());
+    return kMostStarsPerLevel * static_cast<int>(QvGameResources::Instance->StarsAmounScoreAIE().size());
 }
 
 void QvEventManager::UpdateEventStats(bool initialStart) {

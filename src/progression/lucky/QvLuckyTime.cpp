@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kPauseDays = 7;
 constexpr int kMostDaysShown = 7;
+constexpr int kHoldersOutsideChain = 2;
 constexpr float kOpenBoxSeconds = 0.9f;
 constexpr float kShrinkSeconds = 0.2f;
 constexpr float kSecondsBeforeLockBursts = 0.65f;
@@ -28,6 +29,13 @@ QvGameResources& Store() {
 
 void SetTakeable(const QvLuckyTime::PrizeWindow& box, bool takeable) {
     box.shopButton->GetInChildren<Button>()->interactable = takeable;
+}
+
+// The toggle refuses while a window moves, and a round may end just then.
+Routine CloseWindow() {
+    QvUIMainController& ui = *QvUIMainController::Instance;
+    co_await While([&ui] { return ui.CanNotToggle(); });
+    if (ui.luckyTimeOpen) ui.ToggleLuckyTime();
 }
 
 }  // namespace
@@ -96,12 +104,11 @@ void QvLuckyTime::SetNewLuckyTimeDate() {
     luckyTimeButton->Hide();
     blockClick->Hide();
     lucktTimeAnimationRunning = false;
-    QvUIMainController& ui = *QvUIMainController::Instance;
-    if (ui.luckyTimeOpen) ui.ToggleLuckyTime();
+    if (QvUIMainController::Instance->luckyTimeOpen) StartRoutine(CloseWindow());
 }
 
 void QvLuckyTime::UpdateArrows() {
-    for (int i = 0; i < std::ssize(buttonPositions) - 2; ++i) {
+    for (int i = 0; i < std::ssize(buttonPositions) - kHoldersOutsideChain; ++i) {
         Node& holder = *buttonPositions[i];
         holder.SetActive(holder.ChildCount() != 1 || holder.Child(0).name != "arrow");
     }

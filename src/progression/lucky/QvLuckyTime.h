@@ -50,9 +50,11 @@ public:
     void TakeBox(int index);
     /// Moves the chain on by one box.
     void PurchaseMade();
+    /// Puts every box into its holder.
     void SetObjects();
     /// Ends the round and begins the pause.
     void SetNewLuckyTimeDate();
+    /// Hides the arrows that lead to no box.
     void UpdateArrows();
     void SetButtonInteractability(bool state);
 

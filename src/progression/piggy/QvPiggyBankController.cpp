@@ -1,5 +1,8 @@
 #include "progression/piggy/QvPiggyBankController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Engine.h"
 #include "profile/QvGameResources.h"
 #include "profile/XmlSaver.h"
@@ -24,7 +27,7 @@ QvGameResources& Store() {
 // The first round opens by level, a later one once the pause after the last has passed.
 bool NewRoundIsDue() {
     if (Store().PiggyIsActive() || NextLevelNumber() <= kIntroducedAtLevel) return false;
-    return Store().PiggyCurrentRound() == 0 || Store().PiggyEndDate() < DateTime::Today();
+    return Store().PiggyCurrentRound() == 0 || Store().PiggyEndDate() <= DateTime::Today();
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "progression/quests/Quests.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
 #include "platform/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "playfield/QvGameManager.h"
@@ -7,7 +11,9 @@
 #include "playfield/props/QvLevelSetter.h"
 #include "profile/QvGameResources.h"
 #include "profile/XmlSaver.h"
+#include "progression/Stock.h"
 #include "services/analytics/ReportClick.h"
+#include "ui/map/QvLevelTest.h"
 
 namespace sf {
 namespace {
@@ -88,11 +94,26 @@ bool IsFree(const Quests::Daily& slot) {
     return !slot.active && !slot.Claimable();
 }
 
+int GiftsInNewLevels() {
+    const auto ahead = [](const QvLevelTest::GiftLevels& gift) { return gift.level >= NextLevelNumber(); };
+    return static_cast<int>(std::ranges::count_if(QvLevelTest::Instance->giftLevels, ahead));
+}
+
 // Near the end of the map a quest for new levels could never be finished, and would hold its place for good.
 bool CanBeFinished(const Quests::Daily& slot) {
-    const bool needsNewLevels =
-        IsRecounted(slot.type) || slot.type == DailyType::Gifts || slot.type == DailyType::Videos;
-    return !needsNewLevels || LevelReached() + slot.reach < QvGameManager::Instance->regularLevelsAmount;
+    const int levelsLeft = QvGameManager::Instance->regularLevelsAmount - (LevelReached() + 1);
+    switch (slot.type) {
+        case DailyType::Starts:
+            return levelsLeft * kMostStarsPerLevel >= slot.reach;
+        case DailyType::Levels:
+            return levelsLeft >= slot.reach;
+        case DailyType::Gifts:
+            return GiftsInNewLevels() >= slot.reach;
+        case DailyType::Videos:
+            return levelsLeft > 0;
+        default:
+            return true;
+    }
 }
 
 bool CanBeDrawn(const Quests::Daily& slot) {
@@ -243,6 +264,10 @@ bool Quests::HasRewardWaiting() const {
         return !entry.rewardCollected && StarsOf(entry) >= entry.reach;
     };
     return std::ranges::any_of(daily, finished) || std::ranges::any_of(achievements, reached);
+}
+
+int Quests::BoxesShown() const {
+    return static_cast<int>(std::ranges::count_if(daily, [](const Daily& slot) { return slot.UIBox->ActiveSelf(); }));
 }
 
 void Quests::SendToXmlLoader() {

@@ -101,6 +101,8 @@ public:
 
     /// Whether opening the window now would offer something to claim.
     bool HasRewardWaiting() const;
+    /// The number of quests in the daily list.
+    int BoxesShown() const;
 
     /// These write the state into the profile and request a save.
     void SendToXmlLoader();

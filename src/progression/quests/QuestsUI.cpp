@@ -14,8 +14,7 @@ constexpr float kSecondsBeforeScrolling = 0.6f;
 
 void QuestsUI::OnEnable() {
     Quests& quests = *Quests::Instance;
-    const auto shown = std::ranges::count_if(quests.daily, [](const auto& slot) { return slot.UIBox->ActiveSelf(); });
-    dailyContent->size.y = static_cast<float>(shown) * kHeightPerBox;
+    dailyContent->size.y = static_cast<float>(quests.BoxesShown()) * kHeightPerBox;
 
     quests.DrawQuestIfDue();
     quests.UpdateDailyQuests(Quests::DailyType::Levels);

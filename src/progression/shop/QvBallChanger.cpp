@@ -1,5 +1,7 @@
 #include "progression/shop/QvBallChanger.h"
 
+#include <array>
+
 #include "playfield/QvMainScript.h"
 
 namespace sf {

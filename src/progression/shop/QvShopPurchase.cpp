@@ -1,5 +1,7 @@
 #include "progression/shop/QvShopPurchase.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "playfield/boosters/QvBooster.h"
 #include "profile/QvGameResources.h"
@@ -67,13 +69,7 @@ void QvShopPurchase::DisableAllNotifContent() {
 
 void QvShopPurchase::UpdateBoosterUI() {
     QvUIMainController::Instance->UpdatePropsAmount();
-    const Handle<QvBooster> bar = QvBooster::Instance;
-    if (!bar) return;
-    const QvGameResources& store = *QvGameResources::Instance;
-    bar->decreaseText->SetNumber(store.DecreaseBooster());
-    bar->columnDestroyText->SetNumber(store.ColumnBooster());
-    bar->lastRowText->SetNumber(store.LastRowBooster());
-    bar->plusBallText->SetNumber(store.PlusBallBooster());
+    if (QvBooster::Instance) QvBooster::Instance->UpdateTextUI();
 }
 
 void QvShopPurchase::BuyPack(Stock boosters, Handle<Node> graphic) {

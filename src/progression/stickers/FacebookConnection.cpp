@@ -20,6 +20,7 @@ void FacebookConnection::OnCreate() {
 void FacebookConnection::FacebookLike() {
     Services::Get().OpenPage(FacebookPageLink);
     SetFbLiked(true);
+    CheckFbLike();
 }
 
 void FacebookConnection::LoginRewardCheck() {
@@ -27,7 +28,7 @@ void FacebookConnection::LoginRewardCheck() {
 }
 
 void FacebookConnection::SetFbLiked(bool liked) {
-    fbLiked_ = liked;
+    fbLiked = liked;
     QvGameResources& store = *QvGameResources::Instance;
     if (!liked || store.FbLiked()) return;
     store.SetFbLiked(true);

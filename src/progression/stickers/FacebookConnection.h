@@ -21,12 +21,12 @@ public:
     void LoginRewardCheck();
     void CheckFbLike() {}
 
-    bool FbLiked() const { return fbLiked_; }
+    bool FbLiked() const { return fbLiked; }
     /// Setting it pays the reward, unless the profile has had it.
     void SetFbLiked(bool liked);
 
 private:
-    bool fbLiked_ = false;
+    bool fbLiked = false;
 };
 
 }  // namespace sf

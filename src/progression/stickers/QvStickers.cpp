@@ -1,5 +1,6 @@
 #include "progression/stickers/QvStickers.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/Engine.h"

@@ -16,6 +16,9 @@ namespace {
 
 using Ui = QvUIMainController;
 
+/// Low in the top bar, to leave a line for the player's name.
+constexpr float kCountersY = -18;
+
 struct TabLook {
     const char* name;
     const char* caption;
@@ -71,7 +74,7 @@ void BuildTabBar(Node& screen, Ui& ui) {
 
 kit::Labelled AddCounterButton(Node& bar, std::string name, Sprite icon, float x, float width,
                                std::function<void()> action) {
-    kit::SlabButton& button = kit::AddBareButton(bar, std::move(name), {x, 0}, {width, 120});
+    kit::SlabButton& button = kit::AddBareButton(bar, std::move(name), {x, kCountersY}, {width, 120});
     button.OnClick(std::move(action));
     return kit::AddCounter(*button.face, icon, {}, width);
 }
@@ -88,7 +91,7 @@ Node& BuildTopBar(Node& screen, Ui& ui) {
 
     ui.heartsMainMenu =
         AddCounterButton(bar, "top.coins", "icons/coin", 82, 220, [&ui] { ui.TurnOnMenu(Ui::kStoreTab); }).label;
-    ui.starsMainMenu = kit::AddCounter(bar, "icons/star", {316, 0}, 164).label;
+    ui.starsMainMenu = kit::AddCounter(bar, "icons/star", {316, kCountersY}, 164).label;
 
     Node& menuOnly = bar.AddChild("menuOnly");
     ui.gameShopHide = menuOnly;

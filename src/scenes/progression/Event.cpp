@@ -1,4 +1,9 @@
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "profile/QvGameResources.h"
+#include "progression/Stock.h"
 #include "progression/event/QvEventLevel.h"
 #include "progression/event/QvEventManager.h"
 #include "scenes/progression/Pieces.h"
@@ -9,8 +14,8 @@ namespace {
 
 using Entry = QvEventManager::EventManager;
 
-constexpr int kLevelCount = 10;
-constexpr int kStarCount = 3 * kLevelCount;
+constexpr int kLevelCount = QvGameResources::kEventLevelCount;
+constexpr int kStarCount = kMostStarsPerLevel * kLevelCount;
 constexpr Vec2 kBannerSize{940, 500};
 const std::string kTitle = "Alien Invasion";
 
@@ -24,21 +29,24 @@ void AddAlien(Node& parent, Vec2 at, float scale, float speed) {
     alien.Add<Animator>("progression/alien").speed = speed;
 }
 
+/// Returns the ship and its aliens, without the town behind them.
 Node& AddBanner(Node& parent, Vec2 at, float scale) {
-    Node& banner = kit::AddImage(parent, "event/invasion", at, kBannerSize).node();
-    banner.SetScale(scale);
-    Node& ship = kit::Bob(banner.AddChild("ship", {0, 125}), 12, 3);
+    Node& town = kit::AddImage(parent, "event/invasion", at, kBannerSize).node();
+    town.SetScale(scale);
+    Node& invaders = town.AddChild("invaders");
+    Node& ship = kit::Bob(invaders.AddChild("ship", {0, 125}), 12, 3);
     kit::Pulse(kit::AddImage(ship, "event/beam", {0, -205}).node());
     kit::Sway(kit::AddImage(ship, "event/mothership").node(), 3);
-    AddAlien(banner, {-235, -150}, 0.75f, 0.85f);
-    AddAlien(banner, {235, -150}, 0.75f, 1.15f);
-    AddAlien(banner, {0, -125}, 1, 1);
-    return banner;
+    AddAlien(invaders, {-235, -150}, 0.75f, 0.85f);
+    AddAlien(invaders, {235, -150}, 0.75f, 1.15f);
+    AddAlien(invaders, {0, -125}, 1, 1);
+    return invaders;
 }
 
 Node& AddChest(Node& parent, Vec2 at, float scale) {
     Node& chest = parent.AddChild("chest", at);
     chest.SetScale(scale);
+    for (const Vec2 pile : {Vec2{-44, 6}, {44, 6}, {0, 16}}) kit::AddIcon(chest, "store/coin_pile", pile, 130);
     kit::AddPart(chest, "lid", "event/chest_lid", {0, 55});
     kit::AddImage(chest, "event/chest", {0, -40});
     return chest;
@@ -60,12 +68,16 @@ Node& AddPrizeRow(Node& parent, float y) {
     return row;
 }
 
+void AddStarCount(Node& parent, Vec2 at) {
+    Label& count = kit::AddAmount(parent, "icons/star", "", at, 44).label;
+    WhileShown(parent, [&count] { count.text = fmt::format("{}/{}", QvEventManager::StarsWon(), kStarCount); });
+}
+
 void AddStarTrack(Node& parent, float y, Entry& entry) {
     constexpr float kWidth = 700;
     const GaugedBar bar = AddGaugedBar(parent, {0, y}, {kWidth, 56}, Colour::Yellow);
     entry.progressFill = bar.gauge;
-    Label& count = kit::AddAmount(parent, "icons/star", "", {-300, y + 80}, 44).label;
-    WhileShown(parent, [&count] { count.text = fmt::format("{}/{}", QvEventManager::StarsWon(), kStarCount); });
+    AddStarCount(parent, {-300, y + 80});
 
     const float x = kWidth * (static_cast<float>(entry.firstAwardPoint) / kStarCount - 0.5f);
     AddTick(parent, {x, y}, 72);
@@ -80,44 +92,57 @@ Node& AddEndedNotice(Node& parent) {
     Node& ended = parent.AddChild("ended");
     kit::AddLabel(ended, "The invasion is over", {.at = {0, -195}, .size = 64, .colour = kit::kGold});
     Label& result = kit::AddParagraph(ended, "", {0, -340}, {820, 160}, 44);
-    WhileShown(ended, [&result] {
-        result.text = QvGameResources::Instance->PrizeWonAIE()
-                          ? "You sent every alien home and won the grand prize. Well played!"
-                          : fmt::format("The aliens have flown on. You won {} of {} stars.", QvEventManager::StarsWon(),
-                                        kStarCount);
+    kit::AddRays(ended, {0, 190}, 440);
+    Image& keepsake = kit::AddIcon(ended, "icons/star", {0, 190}, 260);
+    kit::Sway(keepsake.node());
+    WhileShown(ended, [&result, &keepsake] {
+        const bool won = QvGameResources::Instance->PrizeWonAIE();
+        keepsake.sprite = won ? "icons/trophy" : "icons/star";
+        result.text = won ? "You sent every alien home and won the grand prize. Well played!"
+                          : fmt::format("The aliens have flown on.\nYou won {} of {} stars.",
+                                        QvEventManager::StarsWon(), kStarCount);
     });
     return ended;
 }
 
-void AddEventCard(MenuSlots& menu, Entry& entry) {
-    Node& card = kit::AddCard(menu.eventPage, {0, 190}, {1000, 1030});
-    AddBanner(card, {0, 205}, 1);
-    kit::AddRibbon(card, kTitle, {0, 500}, {640, 124}, Colour::Green);
-
-    Node& active = card.AddChild("active");
-    entry.activeDetails = active;
-    Node& ended = AddEndedNotice(active);
-    Node& running = active.AddChild("running");
+void AddUnlockedFace(Node& card, Node& invaders, QvUIMainController& ui, Entry& entry) {
+    Node& face = card.AddChild("active");
+    face.Hide();
+    entry.activeDetails = face;
+    Node& ended = AddEndedNotice(face);
+    Node& running = face.AddChild("running");
     entry.eventEndDateCountdown = kit::AddCounter(running, "icons/clock", {0, -62}, 440, "").label;
     AddStarTrack(running, -245, entry);
     kit::SlabButton& play =
         kit::AddButton(running, "event.play", {.text = "Play", .at = {0, -405}, .icon = "icons/play"});
-    play.OnClick(menu.ui, &QvUIMainController::ToggleAlienInvasionLevel);
+    play.OnClick(ui, &QvUIMainController::ToggleAlienInvasionLevel);
     entry.eventMenuButton = play;
-    WhileShown(active, [&] {
-        running.SetActive(play.node().ActiveSelf());
-        ended.SetActive(!play.node().ActiveSelf());
+    WhileShown(face, [&] {
+        const bool over = !play.node().ActiveSelf();
+        running.SetActive(!over);
+        invaders.SetActive(!over);
+        ended.SetActive(over);
     });
-    active.Hide();
+}
 
-    kit::SlabButton& locked = kit::AddBareButton(card, "event.locked", {}, card.size);
-    locked.OnClick(menu.ui, &QvUIMainController::ToggleAlienInvasionLevel);
-    entry.inactiveDetails = locked.node();
-    entry.lockObject = kit::AddIcon(locked.node(), "icons/lock", {0, -150}, 160).node();
-    entry.unlockAtLevelText = kit::AddLabel(locked.node(), fmt::format("Unlocks at level {}", entry.unlocksAtLevel),
-                                            {.at = {0, -290}, .size = 60, .colour = kit::kGold})
-                                  .node();
-    kit::AddParagraph(locked.node(), "Ten special levels, five days and one grand prize.", {0, -400}, {760, 110});
+void AddLockedFace(Node& card, QvUIMainController& ui, Entry& entry) {
+    kit::SlabButton& button = kit::AddBareButton(card, "event.locked", {}, card.size);
+    button.OnClick(ui, &QvUIMainController::ToggleAlienInvasionLevel);
+    Node& face = button.node();
+    entry.inactiveDetails = face;
+    entry.lockObject = kit::AddIcon(face, "icons/lock", {0, -150}, 160).node();
+    const std::string condition = fmt::format("Unlocks at level {}", entry.unlocksAtLevel);
+    entry.unlockAtLevelText =
+        kit::AddLabel(face, condition, {.at = {0, -290}, .size = 60, .colour = kit::kGold}).node();
+    kit::AddParagraph(face, "Ten special levels, five days\nand one grand prize.", {0, -400}, {760, 110});
+}
+
+void AddEventCard(MenuSlots& menu, Entry& entry) {
+    Node& card = kit::AddCard(menu.eventPage, {0, 190}, {1000, 1030});
+    Node& invaders = AddBanner(card, {0, 205}, 1);
+    kit::AddRibbon(card, kTitle, {0, 500}, {640, 124}, Colour::Green);
+    AddUnlockedFace(card, invaders, menu.ui, entry);
+    AddLockedFace(card, menu.ui, entry);
 }
 
 void AddLockedEvent(Node& page, QvEventManager& events, float x, const std::string& name, std::string title) {
@@ -152,7 +177,8 @@ void AddLevelButton(const Window& window, int number, Vec2 at) {
     level.eventMode = QvGameManager::LevelMode::AlienInvasionEvent;
     level.levelNum = number;
     kit::AddImage(place, kit::RoundSprite(Colour::Night), {}, kSize);
-    kit::AddIcon(place, "icons/lock", {0, 6}, 80);
+    kit::AddIcon(place, "icons/lock", {0, 22}, 68);
+    kit::AddLabel(place, std::to_string(number), {.at = {0, -38}, .size = 38, .colour = kit::kMuted, .edge = false});
     level.glow = kit::AddRays(place, {}, 330, kit::Light(Colour::Green));
 
     kit::SlabButton& button = kit::AddBareButton(place, window.ControlName(fmt::format("level{}", number)), {}, kSize);
@@ -162,16 +188,25 @@ void AddLevelButton(const Window& window, int number, Vec2 at) {
     kit::AddImage(face, kit::RoundSprite(Colour::Purple), {}, kSize);
     level.activeLevel = kit::Pulse(kit::AddImage(face, kit::RoundSprite(Colour::Green), {}, kSize * 1.06f).node());
     level.levelNumText = kit::AddLabel(face, "", {.at = {0, 12}, .size = 72});
-    for (int i = 0; i < 3; ++i) {
-        const Vec2 starAt{kit::Spread(i, 3, 56), i == 1 ? -80 : -68};
+    for (int i = 0; i < kMostStarsPerLevel; ++i) {
+        const Vec2 starAt{kit::Spread(i, kMostStarsPerLevel, 56), i == 1 ? -80 : -68};
         kit::AddIcon(face, "icons/star_empty", starAt, 62);
         level.stars.emplace_back(kit::AddIcon(face, "icons/star", starAt, 62).node());
     }
 }
 
-void BuildLevelPanel(MenuSlots& menu) {
+void AddLevelPath(const Window& window) {
     constexpr Vec2 kPath[kLevelCount] = {{-290, -520}, {0, -520},   {290, -520}, {290, -280}, {0, -280},
                                          {-290, -280}, {-290, -40}, {0, -40},    {290, -40},  {290, 200}};
+    for (int i = 1; i < kLevelCount; ++i) {
+        for (const float share : {0.42f, 0.5f, 0.58f}) {
+            kit::AddImage(window, "ui/circle", Lerp(kPath[i - 1], kPath[i], share), {12, 12}, kit::kLine);
+        }
+    }
+    for (int i = 0; i < kLevelCount; ++i) AddLevelButton(window, i + 1, kPath[i]);
+}
+
+void BuildLevelPanel(MenuSlots& menu) {
     const Window window = kit::AddWindow(menu.windows, "event", {1010, 1420},
                                          {.title = kTitle, .at = {0, -14}, .colour = Colour::Green, .shade = true});
     // It stays open beneath other windows, such as that of the lives.
@@ -186,15 +221,8 @@ void BuildLevelPanel(MenuSlots& menu) {
     AddAlien(window, {-150, 240}, 1, 1);
     kit::AddRays(window, {280, 480}, 330);
     kit::Sway(AddChest(window, {280, 490}, 0.8f), 4);
-    Label& count = kit::AddAmount(window, "icons/star", "", {280, 365}, 44).label;
-    WhenShown(window.panel, [&count] { count.text = fmt::format("{}/{}", QvEventManager::StarsWon(), kStarCount); });
-
-    for (int i = 1; i < kLevelCount; ++i) {
-        for (const float share : {0.42f, 0.5f, 0.58f}) {
-            kit::AddImage(window, "ui/circle", Lerp(kPath[i - 1], kPath[i], share), {12, 12}, kit::kLine);
-        }
-    }
-    for (int i = 0; i < kLevelCount; ++i) AddLevelButton(window, i + 1, kPath[i]);
+    AddStarCount(window, {280, 365});
+    AddLevelPath(window);
 }
 
 Node& BuildUnlockNotice(Node& overlays) {
@@ -210,7 +238,7 @@ Node& BuildUnlockNotice(Node& overlays) {
 Node& BuildPrizeShow(Node& overlays) {
     Node& show = overlays.AddChild("eventPrize");
     show.Hide();
-    kit::AddShade(show, 0.88f);
+    kit::AddShade(show, 0.96f);
     kit::AddRays(show, {0, 100}, 1100);
     kit::AddRibbon(show, "Grand prize!", {0, 520}, {680, 150}, Colour::Yellow);
     AddChest(show, {0, 60}, 2);

@@ -98,7 +98,7 @@ void BuildLuckyTime(MenuSlots& menu) {
     const Data tuning = Data::Load("tuning/lucky_time");
     auto& lucky = menu.services.AddChild("LuckyTime").Add<QvLuckyTime>();
     lucky.unlockAtLevel = tuning["unlockAtLevel"].IntIn(1, kLargestAmount);
-    lucky.daysDuration = tuning["days"].IntIn(1, 99);
+    lucky.daysDuration = tuning["days"].IntIn(1, kMostDays);
 
     const MapButton entrance = AddMapButton(menu, MapSlot::LuckyTime, "map.lucky", "lucky/clover", "");
     entrance.button.OnClick(menu.ui, &QvUIMainController::ToggleLuckyTime);

@@ -1,5 +1,9 @@
 #include "scenes/progression/Pieces.h"
 
+#include <utility>
+
+#include "ui/effects/QvUIItemAnim.h"
+
 namespace sf {
 namespace {
 
@@ -29,12 +33,6 @@ constexpr HelpProp kHelpProps[] = {
     {"laser", QvLevel::brickTypes::Laser},     {"toxic", QvLevel::brickTypes::Toxic},
     {"monster", QvLevel::brickTypes::Monster},
 };
-
-const HelpProp& ReadHelpProp(const Data& data) {
-    std::vector<std::string_view> names;
-    for (const HelpProp& prop : kHelpProps) names.push_back(prop.name);
-    return kHelpProps[data.OneOf(names)];
-}
 
 }  // namespace
 
@@ -86,7 +84,8 @@ std::vector<Handle<kit::SlabButton>> AddPageButtons(Node& parent, float y, float
 }
 
 void AddAlert(Node& parent, Vec2 at, std::function<bool()> due) {
-    Node& mark = kit::Pulse(kit::AddBadge(parent, "", at, Colour::Red, 56).node, 0.1f);
+    Node& mark = kit::AddBadge(parent, "", at, Colour::Red, 54).node;
+    mark.Add<QvUIItemAnim>();
     kit::AddLabel(mark, "!", {.size = 46});
     WhileShown(parent, [&mark, due = std::move(due)] { mark.SetActive(due()); });
 }
@@ -126,7 +125,7 @@ Prize ReadPrize(const Data& data) {
     read("plusBalls", "boosters/plus_balls", resources.plusBallBoosterAmt);
     read("column", "boosters/column", resources.columnBoosterAmt);
     if (data.Has("helpProp")) {
-        const HelpProp& prop = ReadHelpProp(data["helpProp"]);
+        const HelpProp& prop = kHelpProps[PositionIn(kHelpProps, data["helpProp"])];
         resources.gives1HelpProp = true;
         resources.HelpPropType = prop.kind;
         prize.items.push_back({fmt::format("brick_icons/{}", prop.name)});

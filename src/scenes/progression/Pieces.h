@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "progression/QvResourceHelper.h"
@@ -12,8 +13,9 @@
 
 namespace sf {
 
-/// The largest amount that a tuning file may give.
+/// The largest amount, and the most days, that a tuning file may give.
 constexpr int kLargestAmount = 1'000'000;
+constexpr int kMostDays = 99;
 
 /// Calls `refresh` whenever the node is shown.
 void WhenShown(Node& node, std::function<void()> refresh);
@@ -48,6 +50,13 @@ Node& AddGiftBox(Node& parent, int number, Vec2 at, float scale);
 
 /// The items of a list that must hold at least `least`.
 std::vector<Data> ItemsOf(const Data& list, int least = 1);
+
+/// The position of the entry of a table whose `name` is this text.
+int PositionIn(const auto& table, const Data& name) {
+    std::vector<std::string_view> names;
+    for (const auto& entry : table) names.push_back(entry.name);
+    return name.OneOf(names);
+}
 
 /// A reward from a tuning file, and how to show it.
 struct Prize {

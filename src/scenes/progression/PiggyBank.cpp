@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "profile/QvGameResources.h"
 #include "progression/piggy/QvPiggyBankController.h"
 #include "scenes/progression/Pieces.h"
@@ -18,7 +21,7 @@ Animator& AddPig(Node& parent, Vec2 at, float scale) {
     kit::AddImage(whole, "piggy/snout", {0, -55});
     kit::AddPart(pig, "hoard", "store/coin_pile", {0, -40}, {280, 280}).node().Hide();
     for (const char* half : {"piggy/half_left", "piggy/half_right"}) kit::AddImage(pig, half).node().Hide();
-    Node& hammer = kit::AddImage(pig, "piggy/hammer", {230, 110}, {170, 221}).node();
+    Node& hammer = kit::AddImage(pig, "piggy/hammer", {225, 62}, {170, 221}).node();
     hammer.pivot = {0.5f, 0};
     hammer.Hide();
 
@@ -92,9 +95,12 @@ void BuildWindow(MenuSlots& menu, QvPiggyBankController& bank) {
 }
 
 void BuildDepositPanel(Node& overlays, QvPiggyBankController& bank) {
+    Node& shade = kit::AddShade(overlays, 0.5f).node();
     Node& panel = kit::AddImage(overlays, "ui/panel", {0, 40}, {740, 760}).node();
     panel.Hide();
     bank.piggyAfterLevelCanvas = panel;
+    // Beside the panel, so that it does not grow with it.
+    WhileShown(overlays, [&shade, &panel] { shade.SetActive(panel.ActiveSelf()); });
     kit::AddRibbon(panel, "Piggy bank", {0, 376}, {500, 120});
     kit::AddRays(panel, {0, 90}, 540);
     bank.pigSpineGameplay = AddPig(panel, {0, 80}, 0.95f);
@@ -111,8 +117,8 @@ void BuildPiggyBank(MenuSlots& menu) {
     auto& bank = menu.services.AddChild("PiggyBank").Add<QvPiggyBankController>();
     bank.maxMoneyAmount = tuning["capacity"].IntIn(2, kLargestAmount);
     bank.prizePerStar = tuning["coinsPerStar"].IntIn(1, kLargestAmount);
-    bank.daysDuration = tuning["daysToBreak"].IntIn(1, 99);
-    bank.daysAfterNewRound = tuning["daysBetweenRounds"].IntIn(0, 99);
+    bank.daysDuration = tuning["daysToBreak"].IntIn(1, kMostDays);
+    bank.daysAfterNewRound = tuning["daysBetweenRounds"].IntIn(0, kMostDays);
 
     const MapButton entrance = AddMapButton(menu, MapSlot::Piggy, "map.piggy", "icons/pig", "Piggy");
     entrance.button.OnClick(menu.ui, &QvUIMainController::PiggyBankToggle);

@@ -1,5 +1,10 @@
 #include "scenes/progression/PlayerCard.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "scenes/progression/Pieces.h"
 #include "scenes/progression/Progression.h"
 #include "ui/card/QvProfile.h"
@@ -38,6 +43,31 @@ Node& AddChoice(const Window& editor, std::string_view kind, int index, Vec2 at,
     return *button.face;
 }
 
+void AddAvatarChoices(const Window& editor, QvProfile& card) {
+    constexpr int kColumns = 5;
+    constexpr float kSize = 142, kStep = 166;
+    kit::AddLabel(editor, "Avatar", {.at = {0, 280}, .size = 46});
+    kit::AddWell(editor, {0, 55}, {860, 360});
+    for (int i = 0; i < std::ssize(kAvatars); ++i) {
+        const Vec2 at{kit::Spread(i % kColumns, kColumns, kStep), 138 - i / kColumns * kStep};
+        Node& face =
+            AddChoice(editor, "avatar", i, at, kSize, card.newAvatarIndex, [&card, i] { card.SetNewAvatar(i); });
+        kit::AddIcon(face, AvatarPicture(i), {}, kSize);
+    }
+}
+
+void AddFrameChoices(const Window& editor, QvProfile& card) {
+    constexpr float kSize = 120, kRowY = -330;
+    kit::AddLabel(editor, "Frame", {.at = {0, -195}, .size = 46});
+    kit::AddWell(editor, {0, kRowY}, {860, 180});
+    for (int i = 0; i < std::ssize(kFrames); ++i) {
+        const Vec2 at{kit::Spread(i, std::size(kFrames), 138), kRowY};
+        Node& face = AddChoice(editor, "frame", i, at, kSize, card.newFrameIndex, [&card, i] { card.SetNewFrame(i); });
+        kit::AddImage(face, "ui/rounded", {}, {kSize, kSize}, kit::kInk);
+        AddFrame(face, i, kSize);
+    }
+}
+
 void BuildEditor(Node& parent, QvProfile& card) {
     const Window editor =
         kit::AddWindow(parent, "editor", {940, 1400}, {.title = "Edit profile", .colour = Colour::Blue, .shade = true});
@@ -45,26 +75,13 @@ void BuildEditor(Node& parent, QvProfile& card) {
     kit::AddCloseButton(editor).OnClick([&root = editor.root] { root.Hide(); });
     card.profileImageEdit = AddProfileImage(editor, {-290, 460}, 270);
     kit::AddLabel(editor, "Tap to type your name", {.at = {140, 540}, .size = 36, .colour = kit::kMuted});
-    card.inputField = kit::AddTextField(editor, "editor.name", {140, 445}, {540, 116});
-    card.inputField->maxLength = kLongestName;
-    card.inputField->onEndEdit.Add(card, &QvProfile::UpdateName);
+    TextField& name = kit::AddTextField(editor, "editor.name", {140, 445}, {540, 116});
+    name.maxLength = kLongestName;
+    name.onEndEdit.Add(card, &QvProfile::UpdateName);
+    card.inputField = card.tmproInputField = name;
 
-    kit::AddLabel(editor, "Avatar", {.at = {0, 280}, .size = 46});
-    kit::AddWell(editor, {0, 55}, {860, 360});
-    for (int i = 0; i < std::ssize(kAvatars); ++i) {
-        const Vec2 at{kit::Spread(i % 5, 5, 166), 138 - i / 5 * 166};
-        Node& face = AddChoice(editor, "avatar", i, at, 142, card.newAvatarIndex, [&card, i] { card.SetNewAvatar(i); });
-        kit::AddIcon(face, AvatarPicture(i), {}, 142);
-    }
-
-    kit::AddLabel(editor, "Frame", {.at = {0, -195}, .size = 46});
-    kit::AddWell(editor, {0, -330}, {860, 180});
-    for (int i = 0; i < std::ssize(kFrames); ++i) {
-        const Vec2 at{kit::Spread(i, std::size(kFrames), 138), -330};
-        Node& face = AddChoice(editor, "frame", i, at, 120, card.newFrameIndex, [&card, i] { card.SetNewFrame(i); });
-        kit::AddImage(face, "ui/rounded", {}, {120, 120}, kit::kInk);
-        AddFrame(face, i, 120);
-    }
+    AddAvatarChoices(editor, card);
+    AddFrameChoices(editor, card);
     kit::AddButton(editor, "save", {.text = "Save", .at = {0, -555}, .icon = "icons/check"})
         .OnClick(card, &QvProfile::ConfrimChanges);
 }
@@ -119,7 +136,6 @@ void BuildProfileWindow(MenuSlots& menu, QvProfile& card) {
     BuildEditor(window.root, card);
     WhenShown(window.panel, [&card, &ui] {
         card.submenuPopup->Hide();
-        card.UpdateLevelNum();
         ui.UpdateChallengeScore();
         ui.UpdatePropsAmount();
     });
@@ -147,6 +163,8 @@ void BuildPlayerCard(MenuSlots& menu) {
     button.OnClick(menu.ui, &QvUIMainController::ProfileToggle);
     card.profileImageMenu = AddProfileImage(*button.face, {0, 4}, 140);
     card.levelNumMenu = kit::AddTag(*button.face, "", {0, -56}, 112).label;
+    card.playerNameMenu =
+        kit::AddLabel(menu.profileCard, "", {.at = {350, 56}, .size = 34, .box = {520, 46}, .align = Align::Left});
     BuildProfileWindow(menu, card);
 }
 

@@ -1,3 +1,10 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "progression/Stock.h"
 #include "progression/quests/Quests.h"
 #include "progression/quests/QuestsUI.h"
 #include "scenes/progression/Pieces.h"
@@ -32,12 +39,6 @@ constexpr Kind kKinds[] = {
     {"C_Arcanoid", "challenges/cards/arcanoid"},
     {"Pong", "icons/paddles"},
 };
-
-int ReadKind(const Data& data) {
-    std::vector<std::string_view> names;
-    for (const Kind& kind : kKinds) names.push_back(kind.name);
-    return data.OneOf(names);
-}
 
 Quests::Reward ReadReward(const Data& data) {
     QuestReward reward;
@@ -107,7 +108,7 @@ void AddBoxText(Node& box, std::string text, float y, float height, float size, 
 
 void AddDaily(Node& list, Quests& quests, const Data& data) {
     Quests::Daily slot;
-    const int kind = ReadKind(data["type"]);
+    const int kind = PositionIn(kKinds, data["type"]);
     slot.type = static_cast<Quests::DailyType>(kind);
     slot.reach = data["reach"].IntIn(1, kLargestAmount);
     for (const Data& reward : ItemsOf(data["rewards"])) slot.rewards.push_back(ReadReward(reward));
@@ -132,7 +133,7 @@ void AddAchievement(Node& list, Quests& quests, const Data& data) {
     Quests::Achievement entry;
     entry.startLvl = data["firstLevel"].IntIn(1, kLargestAmount);
     entry.finishLvl = data["lastLevel"].IntIn(entry.startLvl, kLargestAmount);
-    entry.reach = data["stars"].IntIn(1, 3 * (entry.finishLvl - entry.startLvl + 1));
+    entry.reach = data["stars"].IntIn(1, kMostStarsPerLevel * (entry.finishLvl - entry.startLvl + 1));
     entry.reward = ReadReward(data["reward"]);
 
     const Box box =
@@ -150,6 +151,29 @@ void AddAchievement(Node& list, Quests& quests, const Data& data) {
     quests.achievements.push_back(std::move(entry));
 }
 
+Node& AddDailyPage(Node& panel, Quests& quests, QuestsUI& lists, const Data& slots) {
+    Node& page = panel.AddChild("daily");
+    Node& hint = kit::AddParagraph(page, "Up to three quests run at a time.\nA new one arrives every two minutes.",
+                                   {0, -560}, {820, 120}, 36)
+                     .node();
+    hint.tint = kit::kMuted;
+    WhileShown(page, [&hint, &quests] {
+        constexpr int kBoxesAboveHint = 3;
+        hint.SetActive(quests.BoxesShown() <= kBoxesAboveHint);
+    });
+    lists.dailyScrollView = AddList(page, kListSize.y);
+    lists.dailyContent = lists.dailyScrollView->content;
+    for (const Data& slot : ItemsOf(slots, kFewestSlots)) AddDaily(*lists.dailyContent, quests, slot);
+    return page;
+}
+
+Node& AddAchievementPage(Node& panel, Quests& quests, QuestsUI& lists, const Data& entries) {
+    Node& page = panel.AddChild("achievements");
+    lists.achievementScrollView = AddList(page, kBoxPitch * static_cast<float>(entries.Size()));
+    for (const Data& entry : ItemsOf(entries)) AddAchievement(*lists.achievementScrollView->content, quests, entry);
+    return page;
+}
+
 }  // namespace
 
 void BuildQuests(MenuSlots& menu) {
@@ -164,25 +188,8 @@ void BuildQuests(MenuSlots& menu) {
     kit::AddCloseButton(window).OnClick(menu.ui, &QvUIMainController::ToggleQuestWindow);
     auto& lists = window.panel.Add<QuestsUI>();
 
-    Node& dailyPage = window.panel.AddChild("daily");
-    Node& hint = kit::AddParagraph(dailyPage, "Up to three quests run at a time.\nA new one arrives every two minutes.",
-                                   {0, -560}, {820, 120}, 36)
-                     .node();
-    hint.tint = kit::kMuted;
-    WhileShown(dailyPage, [&hint, &quests] {
-        constexpr int kBoxesAboveHint = 3;
-        const auto shown = [](const Quests::Daily& slot) { return slot.UIBox->ActiveSelf(); };
-        hint.SetActive(std::ranges::count_if(quests.daily, shown) <= kBoxesAboveHint);
-    });
-    lists.dailyScrollView = AddList(dailyPage, kListSize.y);
-    lists.dailyContent = lists.dailyScrollView->content;
-    for (const Data& slot : ItemsOf(tuning["daily"], kFewestSlots)) AddDaily(*lists.dailyContent, quests, slot);
-
-    Node& achievementPage = window.panel.AddChild("achievements");
-    const std::vector<Data> achievements = ItemsOf(tuning["achievements"]);
-    lists.achievementScrollView = AddList(achievementPage, kBoxPitch * static_cast<float>(achievements.size()));
-    for (const Data& entry : achievements) AddAchievement(*lists.achievementScrollView->content, quests, entry);
-
+    Node& dailyPage = AddDailyPage(window, quests, lists, tuning["daily"]);
+    Node& achievementPage = AddAchievementPage(window, quests, lists, tuning["achievements"]);
     const auto tabs = AddPageButtons(
         window, 590, kBoxSize.x,
         {{"quests.daily", "Daily", dailyPage}, {"quests.achievements", "Achievements", achievementPage}});

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "profile/QvGameResources.h"
 #include "progression/stickers/QvStickers.h"
 #include "scenes/progression/Pieces.h"
@@ -87,7 +93,7 @@ Node& AddPageControls(const Window& window, QvStickers& album) {
             .OnClick(album, action)
             .node();
     };
-    addButton("shelf", "menu_icons/album", {-360, 560}, &QvStickers::ReturnToShelf);
+    addButton("shelf", "icons/arrow_left", {-360, 560}, &QvStickers::ReturnToShelf);
     album.leftButton = addButton("previous", "icons/arrow_left", {-360, -450}, &QvStickers::PreviousPage);
     album.rightButton = addButton("next", "icons/arrow_right", {360, -450}, &QvStickers::NextPage);
     album.pageNum = kit::AddLabel(controls, "", {.at = {0, -445}, .size = 52});

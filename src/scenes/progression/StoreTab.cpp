@@ -1,7 +1,10 @@
 #include <cctype>
+#include <string>
+#include <utility>
 
 #include "platform/services/Services.h"
 #include "profile/QvGameResources.h"
+#include "progression/daily/DailyRewardsManager.h"
 #include "progression/lives/QvLifeManager.h"
 #include "progression/shop/QvShopPurchase.h"
 #include "progression/shop/QvShopSkinSetter.h"
@@ -9,6 +12,7 @@
 #include "scenes/adverts/RewardButton.h"
 #include "scenes/progression/Pieces.h"
 #include "scenes/progression/Progression.h"
+#include "ui/effects/QvAnimationPicker.h"
 
 namespace sf {
 namespace {
@@ -16,7 +20,8 @@ namespace {
 constexpr float kPageWidth = 1000;
 constexpr float kHalfWidth = 488;
 constexpr float kColumnX = 256;
-constexpr int kCoinsPerVideo = 40;
+constexpr int kFreeOffers = 3;
+constexpr Vec2 kOfferLineAt{0, -72};
 
 void AddEndlessLivesOffer(Node& page) {
     Node& card = kit::AddCard(page, {0, 400}, {kPageWidth, 440});
@@ -30,32 +35,62 @@ void AddEndlessLivesOffer(Node& page) {
     });
 }
 
-Node& AddFreeOffer(Node& page, float x, std::string title, Sprite picture, int coins) {
-    Node& card = kit::AddCard(page, {x, -100}, {kHalfWidth, 510});
-    kit::AddLabel(card, std::move(title), {.at = {0, 195}, .size = 50, .box = {440, 70}});
-    kit::AddGlow(card, kit::kGold.WithAlpha(0.4f), {-90, 35}, 330);
-    kit::Bob(kit::AddIcon(card, picture, {-95, 35}, 220).node(), 6);
-    kit::AddAmount(card, "icons/coin", fmt::format("+{}", coins), {125, 25}, 54, kit::kGold);
+/// One of the three offers that cost nothing; it still needs its button and a line on what it gives.
+Node& AddFreeOffer(Node& page, int position, std::string title, Sprite picture) {
+    Node& card = kit::AddCard(page, {kit::Spread(position, kFreeOffers, 340), -100}, {320, 510});
+    kit::AddLabel(card, std::move(title), {.at = {0, 200}, .size = 42, .box = {286, 64}});
+    kit::AddGlow(card, kit::kGold.WithAlpha(0.4f), {0, 68}, 290);
+    kit::Bob(kit::AddIcon(card, picture, {0, 68}, 184).node(), 6);
     return card;
 }
 
+kit::SlabButton& AddOfferButton(Node& card, std::string name, std::string text, Colour colour, Sprite icon = {}) {
+    return kit::AddButton(
+        card, std::move(name),
+        {.text = std::move(text), .at = {0, -176}, .size = {280, 108}, .colour = colour, .icon = icon});
+}
+
+Node& AddCoinsOffered(Node& card, int coins) {
+    return kit::AddAmount(card, "icons/coin", fmt::format("+{}", coins), kOfferLineAt, 48, kit::kGold).node;
+}
+
+void AddCalendarOffer(Node& page) {
+    Node& card = AddFreeOffer(page, 0, "Daily reward", "store/calendar");
+    Label& state = kit::AddLabel(card, "", {.at = kOfferLineAt, .size = 42, .colour = kit::kGold, .box = {286, 60}});
+    const auto waiting = [] { return DailyRewardsManager::Instance->rewardReady; };
+    WhileShown(card, [&state, waiting] {
+        state.text = waiting() ? "Ready!" : DailyRewardsManager::Instance->collectBtnText->text;
+    });
+    AddOfferButton(card, "store.daily", "Open", Colour::Green).OnClick([] {
+        DailyRewardsManager::Instance->OpenCalendar();
+    });
+    AddAlert(card, {128, -126}, waiting);
+}
+
+int CoinsPerVideo() {
+    const Data placements = Data::Load("tuning/adverts")["placements"];
+    for (const Data& placement : placements.Items()) {
+        if (placement["location"].Text() == "ShopCoin") return placement["reward"]["Coins"].Int();
+    }
+    placements.Reject("lacks the store's video");
+}
+
 void AddVideoOffer(Node& page) {
-    Node& card = AddFreeOffer(page, -kColumnX, "Free coins", "store/coin_pile", kCoinsPerVideo);
-    kit::SlabButton& watch = kit::AddButton(
-        card, "store.video",
-        {.text = "Watch", .at = {0, -160}, .size = {400, 120}, .colour = Colour::Yellow, .icon = "icons/video"});
-    MakeRewardButton(watch.node(), Location::ShopCoin);
+    Node& card = AddFreeOffer(page, 1, "Free coins", "store/coin_pile");
+    AddCoinsOffered(card, CoinsPerVideo());
+    MakeRewardButton(AddOfferButton(card, "store.video", "Watch", Colour::Yellow, "icons/video").node(),
+                     Location::ShopCoin);
 }
 
 void AddSocialOffer(Node& page, FacebookConnection& social) {
-    Node& card = AddFreeOffer(page, kColumnX, "Like our page", "store/like", social.rewardAmountFb);
-    kit::AddButton(card, "store.like", {.text = "Visit", .at = {0, -160}, .size = {400, 120}, .colour = Colour::Blue})
-        .OnClick(social, &FacebookConnection::FacebookLike);
-    Node& tick = AddTick(card, {125, 25}, 120);
-    WhileShown(card, [&tick, reward = card.Find("amount")] {
-        tick.SetActive(QvGameResources::Instance->FbLiked());
-        reward->SetActive(!tick.ActiveSelf());
+    Node& card = AddFreeOffer(page, 2, "Like our page", "store/like");
+    Node& reward = AddCoinsOffered(card, social.rewardAmountFb);
+    Node& thanks = kit::AddAmount(card, "icons/check", "Thanks!", kOfferLineAt, 42, kit::Light(Colour::Green)).node;
+    WhileShown(card, [&reward, &thanks] {
+        thanks.SetActive(QvGameResources::Instance->FbLiked());
+        reward.SetActive(!thanks.ActiveSelf());
     });
+    AddOfferButton(card, "store.like", "Visit", Colour::Blue).OnClick(social, &FacebookConnection::FacebookLike);
 }
 
 void AddInventory(Node& page, QvUIMainController& ui) {
@@ -75,7 +110,7 @@ void AddInventory(Node& page, QvUIMainController& ui) {
     constexpr int kInFirstRow = 5;
     for (int i = 0; i < std::ssize(stock); ++i) {
         const Vec2 at = i < kInFirstRow ? Vec2{kit::Spread(i, kInFirstRow, 190), 30}
-                                        : Vec2{kit::Spread(i - kInFirstRow, 4, 190), -95};
+                                        : Vec2{kit::Spread(i - kInFirstRow, std::size(stock) - kInFirstRow, 190), -95};
         kit::AddSlab(well, Colour::Night, at, {178, 112});
         kit::AddIcon(well, stock[i].first, at + Vec2{-38, 5}, 84);
         *stock[i].second = kit::AddLabel(well, "0", {.at = at + Vec2{44, 3}, .size = 42, .box = {74, 60}});
@@ -138,7 +173,8 @@ QvShopSkinSetter::SkinsInfo AddSkinTile(Node& page, Vec2 at, QvBallChooser::Ball
 
     Node& tile = kit::AddCard(page, at, kTileSize);
     kit::AddGlow(tile, kit::kCyan.WithAlpha(0.3f), {0, 72}, 230);
-    kit::Sway(kit::AddIcon(tile, "skins/" + name, {0, 74}, 140).node());
+    kit::AddPart(tile, "ball", "skins/" + name, {0, 74}, {140, 140});
+    tile.Add<Animator>("progression/skin");
     kit::AddLabel(tile, title, {.at = {0, -22}, .size = 36});
 
     kit::SlabButton& buy =
@@ -159,9 +195,12 @@ QvShopSkinSetter::SkinsInfo AddSkinTile(Node& page, Vec2 at, QvBallChooser::Ball
 }
 
 void AddSkins(Node& page, QvShopSkinSetter& tiles) {
+    constexpr int kColumns = 3;
+    auto& hops = page.Add<QvAnimationPicker>();
     for (int i = 0; i < std::ssize(QvBallChooser::kListOrder); ++i) {
-        const Vec2 at{kit::Spread(i % 3, 3, 340), 456 - i / 3 * 342};
+        const Vec2 at{kit::Spread(i % kColumns, kColumns, 340), 456 - i / kColumns * 342};
         tiles.skinsInfo.push_back(AddSkinTile(page, at, QvBallChooser::kListOrder[i]));
+        hops.itemAnimatos.push_back(tiles.skinsInfo.back().skinButton->Get<Animator>());
     }
     WhenShown(page, [&tiles] { tiles.SetSkinsInfo(); });
 }
@@ -181,6 +220,7 @@ void BuildStoreTab(MenuSlots& menu) {
 
     ui.featureShop = menu.storePage.AddChild("offers");
     AddEndlessLivesOffer(*ui.featureShop);
+    AddCalendarOffer(*ui.featureShop);
     AddVideoOffer(*ui.featureShop);
     AddSocialOffer(*ui.featureShop, social);
     AddInventory(*ui.featureShop, ui);

@@ -1,6 +1,7 @@
 #include "ui/card/QvProfile.h"
 
 #include "platform/Engine.h"
+#include "platform/core/Trim.h"
 #include "profile/QvGameResources.h"
 #include "profile/XmlSaver.h"
 #include "progression/Stock.h"
@@ -30,8 +31,9 @@ void QvProfile::UpdateLevelNum() {
 }
 
 void QvProfile::SetUpMyVisualData() {
-    for (const Handle<QvProfileImage> view : {profileImageEdit, profileImageMenu, profileImageProfile})
-        ShowPicks(*view);
+    ShowPicks(*profileImageEdit);
+    ShowPicks(*profileImageMenu);
+    ShowPicks(*profileImageProfile);
 }
 
 void QvProfile::OpenEditor() {
@@ -51,11 +53,11 @@ void QvProfile::SetNewFrame(int index) {
 }
 
 void QvProfile::UpdateName(const std::string& /*text*/) {
-    temporaryName = inputField->Text();
+    temporaryName = tmproInputField->Text();
 }
 
 void QvProfile::ConfrimChanges() {
-    if (temporaryName && temporaryName->find_first_not_of(' ') == std::string::npos) {
+    if (temporaryName && Trim(*temporaryName).empty()) {
         return QvUIMainController::Instance->SendPopUpToggle("Name can't be empty");
     }
     QvGameResources& store = *QvGameResources::Instance;
@@ -72,9 +74,7 @@ void QvProfile::ConfrimChanges() {
 }
 
 void QvProfile::ShowName(std::string_view name) {
-    for (const Handle<Label> label : {playerNameMenu, playerNameProfile}) {
-        if (label) label->text = name;
-    }
+    playerNameMenu->text = playerNameProfile->text = name;
 }
 
 void QvProfile::ShowPicks(QvProfileImage& view) const {

@@ -23,7 +23,9 @@ public:
     static inline Handle<QvProfile> Instance;
 
     std::vector<Sprite> avatarImages;
+    /// The field that gives the stored name, and the one whose edits are watched; they are the same.
     Handle<TextField> inputField;
+    Handle<TextField> tmproInputField;
     Handle<Label> playerNameMenu;
     Handle<Label> playerNameProfile;
     Handle<QvProfileImage> profileImageMenu;

@@ -1,5 +1,7 @@
 #include "ui/effects/QvAnimationPicker.h"
 
+#include <utility>
+
 #include "platform/Engine.h"
 
 namespace sf {
@@ -11,8 +13,14 @@ constexpr float kLongestWait = 2.5f;
 }  // namespace
 
 void QvAnimationPicker::OnEnable() {
+    if (std::exchange(started, true)) return;
     waitTime = Random::Cosmetic().Real(kShortestWait, kLongestWait);
-    Restart(crt, PickForever());
+    crt = StartRoutine(PickForever());
+}
+
+void QvAnimationPicker::OnDisable() {
+    crt.Stop();
+    started = false;
 }
 
 Routine QvAnimationPicker::PickForever() {

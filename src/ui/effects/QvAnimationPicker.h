@@ -14,9 +14,10 @@ public:
     std::vector<Handle<Animator>> itemAnimatos;
     /// Drawn anew each time it is enabled.
     float waitTime = 0;
+    bool started = false;
 
     void OnEnable() override;
-    void OnDisable() override { crt.Stop(); }
+    void OnDisable() override;
 
 private:
     Routine PickForever();

@@ -1,5 +1,7 @@
 #include "ui/effects/QvUIItemAnim.h"
 
+#include <algorithm>
+
 #include "platform/scene/Node.h"
 
 namespace sf {
@@ -26,7 +28,8 @@ void QvUIItemAnim::StopWaver() {
 }
 
 void QvUIItemAnim::SetSizes() {
-    startSize = node().Scale();
+    itemObject = node();
+    startSize = itemObject->Scale();
     smallSize = startSize * kSmallest;
     largeSize = startSize * kLargest;
 }
@@ -35,8 +38,8 @@ Routine QvUIItemAnim::Waver() {
     // Each half takes at least a frame, or a speed of 0 would never wait.
     const float seconds = std::max(speed, Time::kFixedStep);
     while (true) {
-        co_await Tween(seconds, Clock::Real, [&](float t) { node().SetScale(Lerp(smallSize, largeSize, t)); });
-        co_await Tween(seconds, Clock::Real, [&](float t) { node().SetScale(Lerp(largeSize, smallSize, t)); });
+        co_await Tween(seconds, Clock::Real, [&](float t) { itemObject->SetScale(Lerp(smallSize, largeSize, t)); });
+        co_await Tween(seconds, Clock::Real, [&](float t) { itemObject->SetScale(Lerp(largeSize, smallSize, t)); });
     }
 }
 

@@ -11,6 +11,7 @@ public:
 
     /// Seconds from small to large.
     float speed;
+    Handle<Node> itemObject;
     Vec2 smallSize, largeSize, startSize;
 
     /// Ends the breathing at the size that the node has now.

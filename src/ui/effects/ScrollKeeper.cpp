@@ -5,11 +5,15 @@
 namespace sf {
 
 void ScrollKeeper::OnEnable() {
+    scroller = node().Get<ScrollView>();
+    StartRoutine(KeepStill());
+}
+
+Routine ScrollKeeper::KeepStill() {
     constexpr float kStillSeconds = 0.5f;
-    const Handle<ScrollView> scroller = node().Get<ScrollView>();
     scroller->SetEnabled(false);
-    After(
-        kStillSeconds, [scroller] { scroller->SetEnabled(true); }, Clock::Real);
+    co_await RealSeconds(kStillSeconds);
+    scroller->SetEnabled(true);
 }
 
 }  // namespace sf

@@ -1,5 +1,6 @@
 #include "ui/leaderboard/LeaderboardManager.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "platform/Engine.h"

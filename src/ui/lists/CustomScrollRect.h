@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Node.h"
@@ -35,7 +38,7 @@ public:
         Reset(row.Size().y, sample.pivot.y);
         m_itemsData = std::move(itemsData);
         m_items.clear();
-        m_itemsPool.clear();
+        m_itemsPool.m_pool.clear();
 
         const float firstY = -spawnOffset.top - row.max.y;
         SetScrollRange(firstY + spawnOffset.top,
@@ -73,7 +76,7 @@ public:
         }
         std::erase_if(m_items, [this](const ScrollableItemData& row) {
             if (m_visibleAreaMinMax.Contains(PositionOf(row).y)) return false;
-            ReturnToPool(row);
+            m_itemsPool.ReturnToPool(row);
             return true;
         });
     }
@@ -85,6 +88,28 @@ private:
         Handle<Node> obj;
     };
 
+    /// The spare views.
+    struct ItemsPool {
+        CustomScrollRect& m_scrollable;
+        std::deque<ScrollableItemData> m_pool{};
+
+        /// Makes a view when there is no spare one.
+        ScrollableItemData TakeFromPool() {
+            if (m_pool.empty()) {
+                Node& view = Instantiate(m_scrollable.elementTemplate, *m_scrollable.content);
+                return {.item = view.Get<ScrollableItem<T>>(), .obj = view};
+            }
+            const ScrollableItemData spare = m_pool.front();
+            m_pool.pop_front();
+            return spare;
+        }
+
+        void ReturnToPool(const ScrollableItemData& row) {
+            row.obj->Hide();
+            m_pool.push_back(row);
+        }
+    };
+
     int Count() const { return static_cast<int>(m_itemsData.size()); }
     bool HasRows() const override { return !m_items.empty(); }
     Vec2 PositionOf(const ScrollableItemData& row) const { return row.obj->Position() - TopLeft(); }
@@ -94,7 +119,7 @@ private:
     }
 
     ScrollableItemData Spawn(int id, Vec2 position) {
-        ScrollableItemData row = TakeFromPool();
+        ScrollableItemData row = m_itemsPool.TakeFromPool();
         row.itemId = id;
         row.obj->SetPosition(TopLeft() + position);
         row.obj->Show();
@@ -102,25 +127,10 @@ private:
         return row;
     }
 
-    ScrollableItemData TakeFromPool() {
-        if (m_itemsPool.empty()) {
-            Node& view = Instantiate(elementTemplate, *content);
-            return {.item = view.Get<ScrollableItem<T>>(), .obj = view};
-        }
-        const ScrollableItemData spare = m_itemsPool.front();
-        m_itemsPool.pop_front();
-        return spare;
-    }
-
-    void ReturnToPool(const ScrollableItemData& row) {
-        row.obj->Hide();
-        m_itemsPool.push_back(row);
-    }
-
     std::vector<T> m_itemsData;
     /// The live rows, top first.
     std::deque<ScrollableItemData> m_items;
-    std::deque<ScrollableItemData> m_itemsPool;
+    ItemsPool m_itemsPool{*this};
     float pitch_ = 1;
 };
 

@@ -1,5 +1,8 @@
 #include "ui/lists/PooledList.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Engine.h"
 
 namespace sf {
@@ -106,10 +109,10 @@ Routine PooledList::Drag() {
         }
         co_await NextFrame();
     }
-    Restart(m_scrollCo, Fling(lastMove));
+    Restart(m_scrollCo, ScrollCo(lastMove));
 }
 
-Routine PooledList::Fling(float distance) {
+Routine PooledList::ScrollCo(float distance) {
     while (std::abs(distance) > kSlowestFling) {
         distance -= distance * Clamp01(decelerationRate);
         if (!Scroll(distance)) co_return;

@@ -61,7 +61,8 @@ protected:
 private:
     Routine WatchDrags();
     Routine Drag();
-    Routine Fling(float distance);
+    /// The fling of a released list.
+    Routine ScrollCo(float distance);
     Routine GlideTo(float target, float seconds);
 
     Range m_scrollMinMax;

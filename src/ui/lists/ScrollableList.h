@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Node.h"
@@ -29,6 +31,8 @@ public:
     int visibleItems = 0;
     int poolItems = 0;
     float autoFocusDuration = 0.5f;
+
+    Handle<Node> Content() const { return content; }
 
     void CreateItems(std::vector<T> itemData) {
         const Node& sample = Instantiate(rowTemplate, *content);

@@ -1,5 +1,7 @@
 #include "ui/splash/QvSplash.h"
 
+#include <string_view>
+
 #include "platform/Engine.h"
 #include "ui/QvUIMainController.h"
 
