@@ -82,6 +82,8 @@ public:
 
 private:
     bool Inside(int x, int y) const { return x >= 0 && x < gridLength && y >= 0 && y < gridWidth; }
+    /// Throws when the grid has fewer cells than its measures say.
+    bool IsFree(SnakeCell cell) const { return Inside(cell.x, cell.y) && !IsSlotOccupied(cell.x, cell.y); }
     Node& Slot(SnakeCell cell) const { return *gridSlots.at(GetSlotIndex(cell.x, cell.y)); }
     SnakeCell Middle() const { return {gridWidth / 2 + 1, gridLength / 2 + 1}; }
     MGSnakeSegment& MakeSegment(const Template& recipe, SnakeCell cell);

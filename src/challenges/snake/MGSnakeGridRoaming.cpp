@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <ranges>
+#include <stdexcept>
 
 #include "challenges/shooter/AimingScript.h"
 #include "challenges/snake/MGSnakeGrid.h"
@@ -22,7 +23,12 @@ bool MGSnakeGrid::IsSlotOccupied(int x, int y) const {
 }
 
 bool MGSnakeGrid::CanMoveTo(int x, int y) const {
-    return Inside(x, y) && !IsSlotOccupied(x, y);
+    try {
+        return IsFree({x, y});
+    } catch (const std::out_of_range& error) {
+        Log("PROB: {}", error.what());
+        return false;
+    }
 }
 
 SnakeCell MGSnakeGrid::GetAvailableAdjacentSlot(int x, int y) const {
@@ -31,12 +37,19 @@ SnakeCell MGSnakeGrid::GetAvailableAdjacentSlot(int x, int y) const {
         return kNoCell;
     }
     const std::array<SnakeCell, 4> neighbours{{{x + 1, y}, {x, y + 1}, {x - 1, y}, {x, y - 1}}};
-    const auto isFree = [this](SnakeCell cell) { return CanMoveTo(cell.x, cell.y); };
-    for (int draw = 0; draw < kNeighbourDraws; ++draw) {
-        if (const SnakeCell cell = Random::Game().Pick(neighbours); isFree(cell)) return cell;
+    const char* failure = "FAIL: Error accessing gridSlot;";
+    try {
+        for (int draw = 0; draw < kNeighbourDraws; ++draw) {
+            if (const SnakeCell cell = Random::Game().Pick(neighbours); IsFree(cell)) return cell;
+        }
+        failure = "FAIL: Could not find available adjacent place";
+        for (const SnakeCell cell : neighbours) {
+            if (IsFree(cell)) return cell;
+        }
+    } catch (const std::out_of_range& error) {
+        Log("{}\n{}", failure, error.what());
     }
-    const auto free = std::ranges::find_if(neighbours, isFree);
-    return free == neighbours.end() ? kNoCell : *free;
+    return kNoCell;
 }
 
 void MGSnakeGrid::GenerateSnake(int numberOfSegments) {
