@@ -11,6 +11,9 @@
 namespace sf {
 namespace {
 
+// The font's bold is a little light for the game's look; a share of the size.
+constexpr float kExtraWeight = 0.012f;
+
 using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Bitmap ToBitmap(SDL_Surface& surface) {
@@ -54,8 +57,23 @@ private:
     TTF_Font* fallback_;
 };
 
-// Cuts away the empty margins but one pixel, which keeps the edges smooth when scaled.
-Glyph Trimmed(const Bitmap& cell, Vec2 offset) {
+// Spreads the ink by a distance that need not be whole pixels.
+void Thicken(Bitmap& bitmap, float pixels) {
+    for (; pixels > 0; pixels -= 1) {
+        const Bitmap before = bitmap;
+        for (int y = 1; y < bitmap.height - 1; ++y) {
+            for (int x = 1; x < bitmap.width - 1; ++x) {
+                const std::uint8_t own = before.At(x, y).a;
+                const std::uint8_t near = std::max(
+                    {own, before.At(x - 1, y).a, before.At(x + 1, y).a, before.At(x, y - 1).a, before.At(x, y + 1).a});
+                bitmap.At(x, y).a = static_cast<std::uint8_t>(Lerp(own, near, std::min(pixels, 1.0f)));
+            }
+        }
+    }
+}
+
+// The ink of a cell with an empty margin round it.
+Glyph Trimmed(const Bitmap& cell, Vec2 offset, int margin) {
     int left = cell.width, right = -1, top = cell.height, bottom = -1;
     for (int y = 0; y < cell.height; ++y) {
         for (int x = 0; x < cell.width; ++x) {
@@ -65,9 +83,10 @@ Glyph Trimmed(const Bitmap& cell, Vec2 offset) {
         }
     }
     if (right < 0) return {};
-    Glyph glyph{Bitmap(right - left + 3, bottom - top + 3), offset + Vec2{left - 1, top - 1}};
+    Glyph glyph{Bitmap(right - left + 1 + 2 * margin, bottom - top + 1 + 2 * margin),
+                offset + Vec2{left - margin, top - margin}};
     for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) glyph.bitmap.At(x - left + 1, y - top + 1).a = cell.At(x, y).a;
+        for (int x = left; x <= right; ++x) glyph.bitmap.At(x - left + margin, y - top + margin).a = cell.At(x, y).a;
     }
     return glyph;
 }
@@ -92,7 +111,13 @@ Glyph RasteriseGlyph(char32_t letter, int size, int edge) {
     int minX = 0, maxY = 0;
     TTF_SetFontOutline(font, 0);
     TTF_GlyphMetrics32(font, letter, &minX, nullptr, nullptr, &maxY, nullptr);
-    return Trimmed(ToBitmap(*surface), {std::min(minX, 0) - edge, -std::max(TTF_FontAscent(font), maxY) - edge});
+    const Vec2 corner{std::min(minX, 0) - edge, -std::max(TTF_FontAscent(font), maxY) - edge};
+
+    const float weight = edge > 0 ? 0 : kExtraWeight * static_cast<float>(size);
+    // One pixel stays empty, which keeps the edges smooth when scaled.
+    Glyph glyph = Trimmed(ToBitmap(*surface), corner, static_cast<int>(std::ceil(weight)) + 1);
+    Thicken(glyph.bitmap, weight);
+    return glyph;
 }
 
 float GlyphAdvance(char32_t letter) {
