@@ -65,6 +65,7 @@ void DailyRewardsManager::ClaimReward() {
     day[dayStreak]->CollectReward();
     doubleButton->interactable = false;
     rewardReady = false;
+    rewardTaken = true;
     XmlSaver::Save();
 }
 

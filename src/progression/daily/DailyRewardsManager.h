@@ -23,6 +23,8 @@ public:
     /// Multiplies the next claim only.
     int amountMultiply = 1;
     bool rewardReady = false;
+    /// A reward has been claimed in this run.
+    bool rewardTaken = false;
     Handle<Button> doubleButton;
     /// "COLLECT", or the time to midnight.
     Handle<Label> collectBtnText;

@@ -15,6 +15,7 @@ namespace sf {
 template <class T>
 class ScrollableItem : public Component {
 public:
+    Node& Rect() const { return node(); }
     virtual void SetData(const T&) {}
 };
 

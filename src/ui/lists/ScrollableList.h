@@ -16,6 +16,7 @@ class IScrollableListItem : public Component {
 public:
     virtual void SetData(const T& data) = 0;
     virtual Vec2 Size() const = 0;
+    virtual void SetAnchor(Vec2 /*min*/, Vec2 /*max*/) {}
     virtual void SetAnchoredPosition(Vec2 position) = 0;
     virtual Vec2 GetAnchoredPosition() const = 0;
 };
@@ -38,14 +39,15 @@ public:
         const Node& sample = Instantiate(rowTemplate, *content);
         const Vec2 pivot = sample.pivot;
         rowHeight_ = sample.size.y;
+        m_contentSize = content->size;
         Reset(rowHeight_, pivot.y);
         m_itemsData = std::move(itemData);
         m_items.clear();
         m_pool.clear();
 
         const float top = -offset.top - rowHeight_ * (1 - pivot.y);
-        SetScrollRange(top, -content->size.y - offset.top - top + rowHeight_ * static_cast<float>(Count() - 1));
-        Vec2 position{content->size.x * (1 - pivot.x), top};
+        SetScrollRange(top, -m_contentSize.y - offset.top - top + rowHeight_ * static_cast<float>(Count() - 1));
+        Vec2 position{m_contentSize.x * (1 - pivot.x), top};
         for (int id = 0; id < std::min(visibleItems, Count()); ++id) {
             m_items.push_back(Bind(MakeView(), id, position));
             position.y -= m_items.back().item->Size().y;
@@ -63,7 +65,7 @@ public:
     /// Glides an entry to the middle of the view.
     void FocusElement(int index) {
         if (!HasRows()) return;
-        const float first = std::max(ScrollRange().min, m_spawnAreaMinMax.max);
+        const float first = std::max(ScrollRange().min, m_showMinMax.max);
         Glide(ScrollThatCentres(std::clamp(index, 0, Count() - 1), rowHeight_, first), autoFocusDuration);
     }
 
@@ -71,10 +73,10 @@ public:
         if (!HasRows()) return;
         const ScrollableItem first = m_items.front();
         const ScrollableItem last = m_items.back();
-        if (first.Y() < m_spawnAreaMinMax.max) {
+        if (first.Y() < m_showMinMax.max) {
             if (first.itemId == 0) return;
             if (!m_pool.empty()) m_items.push_front(Neighbour(first, -1));
-        } else if (last.Y() > m_spawnAreaMinMax.min) {
+        } else if (last.Y() > m_showMinMax.min) {
             if (last.itemId == Count() - 1) return;
             if (!m_pool.empty()) m_items.push_back(Neighbour(last, 1));
         }
@@ -122,7 +124,7 @@ private:
 
     void PoolRowsOutsideBand() {
         std::erase_if(m_items, [this](const ScrollableItem& row) {
-            if (m_visibleAreaMinMax.Contains(row.Y())) return false;
+            if (m_hideMinMax.Contains(row.Y())) return false;
             row.obj->Hide();
             m_pool.push_back(row);
             return true;
@@ -144,6 +146,10 @@ private:
     /// The live rows, top first.
     std::deque<ScrollableItem> m_items;
     std::deque<ScrollableItem> m_pool;
+    /// Rows go beyond the first range, and come within the second.
+    const Range& m_hideMinMax = m_visibleAreaMinMax;
+    const Range& m_showMinMax = m_spawnAreaMinMax;
+    Vec2 m_contentSize;
     float rowHeight_ = 1;
 };
 
