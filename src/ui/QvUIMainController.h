@@ -306,7 +306,11 @@ private:
     Routine ResetField();
     Routine OpenModePanel();
     bool StartChallenge(const Challenge& challenge);
-    Routine LeaveForScene(int scene);
+    Routine StartChallengeLevel(int scene);
+    Routine StartDuelScene();
+    Routine LoadOnceWindowsRest(int scene);
+    /// Switches the whole interface off until the player returns.
+    void StandAside();
     Routine ReturnFromScene(int tab);
     Routine WaitToChangeBall(QvBallChooser::BallSkins skin);
 

@@ -127,7 +127,7 @@ Routine QvUIMainController::OpenModePanel() {
 void QvUIMainController::StartDuel(int level) {
     if (mainMenuPopupsRunning) return;
     QvAudioController::Instance->VolumeDown();
-    StartRoutine(LeaveForScene(SceneIndex::kDuel));
+    StartRoutine(StartDuelScene());
     ReportClick(fmt::format("DUEL_{}_start", ArenaName(level)));
 }
 
@@ -139,7 +139,7 @@ void QvUIMainController::StartPong(int mode) {
     }
     Input::SetMultiTouch(true);
     Quests::Instance->UpdateDailyQuests(DailyType::Pong);
-    StartRoutine(LeaveForScene(SceneIndex::kDuel));
+    StartRoutine(StartDuelScene());
     ReportClick(fmt::format("PONG_{}_start", opponent));
 }
 
@@ -182,17 +182,30 @@ bool QvUIMainController::StartChallenge(const Challenge& challenge) {
     if (mainMenuPopupsRunning) return false;
     if (challenge.needsLife && QvLifeManager::Instance->HasNoLives()) return false;
     if (challenge.quest) Quests::Instance->UpdateDailyQuests(*challenge.quest);
-    StartRoutine(LeaveForScene(challenge.scene));
+    StartRoutine(StartChallengeLevel(challenge.scene));
     ReportClick(challenge.event);
     return true;
 }
 
-Routine QvUIMainController::LeaveForScene(int scene) {
+Routine QvUIMainController::StartChallengeLevel(int scene) {
+    co_await LoadOnceWindowsRest(scene);
+    MenuAdverts::ShowBanner();
+    StandAside();
+}
+
+Routine QvUIMainController::StartDuelScene() {
+    co_await LoadOnceWindowsRest(SceneIndex::kDuel);
+    StandAside();
+}
+
+Routine QvUIMainController::LoadOnceWindowsRest(int scene) {
     co_await While([this] { return CanNotToggle(); });
     Scenes::Load(scene);
     co_await SceneIsUp(scene);
+}
+
+void QvUIMainController::StandAside() {
     QvAudioController::Instance->VolumeDown();
-    if (scene != SceneIndex::kDuel) MenuAdverts::ShowBanner();
     ShowMenuScreen(false);
     testLevelsOpen = false;
     node().Hide();
