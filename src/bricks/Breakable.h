@@ -29,6 +29,8 @@ public:
     void PulseNumber(float factor);
     /// Draws the brick over the rest of the field, while it is away from its cell.
     void SetRaised(bool raised);
+    /// Lights the whole brick, however many cells it spans.
+    void ShowGlow(bool shown) { ActiveGlow()->SetActive(shown); }
 
     void OnCreate() override;
     void OnStart() override;

@@ -33,9 +33,12 @@ TEST_F(BoosterJourney, EachBoosterIsUnlockedBoughtAndUsedAndAQuitLosesNothing) {
         SetStock(slot.kind, 0);
         StartLevel("balls 1\nfield\n. . . . 1 . . . .", slot.unlockedAt + 1);
         ASSERT_EQ(PlayTurn(0), FieldState::Won);
-        game().Wait(0.1);
+        CloseWindowsBeforeTheWinWindow();
 
-        StartLevel("balls 1\nfield\n44 44 48 . . . . . .\n44 . . . . . . . .", slot.unlockedAt + 2);
+        grid().draftLevel = "balls 1\nfield\n44 44 48 . . . . . .\n44 . . . . . . . .";
+        game().Click("win.next");
+        ASSERT_TRUE(game().WaitUntil([] { return !grid().won; }));
+        ASSERT_EQ(FinishTurn(), FieldState::Ready);
         store().SetCoins(2 * bar().singleBoosterPrice + 10);
         game().Click(name);
         EXPECT_EQ(slot.Stock(), 1);

@@ -36,6 +36,15 @@ FieldState FieldTest::PlayTurn(float aim) {
     return FinishTurn();
 }
 
+void FieldTest::CloseWindowsBeforeTheWinWindow() {
+    ASSERT_TRUE(game().WaitUntil([&] {
+        for (const ControlView& control : game().Controls()) {
+            if (control.name.ends_with(".close") && control.name != "win.close") game().Tap(control.name);
+        }
+        return game().CanTap("win.close") && !QvUIMainController::Instance->CanNotToggle();
+    }));
+}
+
 int FieldTest::CountAt(int row, int column) {
     const Handle<Node> object = grid().ObjectAt(row, column);
     return QvGrid::IsLiveBrick(object) ? object->Get<Breakable>()->hitAmount : 0;

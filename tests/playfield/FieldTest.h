@@ -22,6 +22,8 @@ protected:
     /// Runs until the next shot can be taken or the level has ended, closing windows on the way.
     FieldState FinishTurn() { return AwaitTurn(game()); }
     FieldState PlayTurn(float aim);
+    /// After a win, runs until its window is up.
+    void CloseWindowsBeforeTheWinWindow();
 
     static QvGrid& grid() { return *QvGrid::Instance; }
     static QvMainScript& shooter() { return *QvMainScript::Instance; }

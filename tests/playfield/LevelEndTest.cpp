@@ -19,15 +19,6 @@ protected:
         CloseWindowsBeforeTheWinWindow();
     }
 
-    void CloseWindowsBeforeTheWinWindow() {
-        ASSERT_TRUE(game().WaitUntil([&] {
-            for (const ControlView& control : game().Controls()) {
-                if (control.name.ends_with(".close") && control.name != "win.close") game().Tap(control.name);
-            }
-            return game().CanTap("win.close") && !QvUIMainController::Instance->CanNotToggle();
-        }));
-    }
-
     void Lose(
         std::string rows =
             "start-row 4\nfield\n40 . . . . . . . .\n50 . . . . . . . .\n. . . . . . . o B#60\n70 = . . . . . . .") {

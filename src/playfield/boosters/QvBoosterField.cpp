@@ -24,7 +24,7 @@ constexpr float kTrembleSeconds = 0.8f;
 constexpr float kSecondsAfterRise = 0.5f;
 
 void SetGlows(const cells::List& list, bool shown) {
-    for (const Handle<QvBrick> brick : cells::AloneIn<QvBrick>(list)) brick->glow->SetActive(shown);
+    for (const Handle<QvBrick> brick : cells::AloneIn<QvBrick>(list)) brick->ShowGlow(shown);
 }
 
 }  // namespace

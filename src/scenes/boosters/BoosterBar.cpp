@@ -3,6 +3,7 @@
 #include "playfield/QvMainScript.h"
 #include "playfield/QvScore.h"
 #include "playfield/boosters/BoosterSlot.h"
+#include "playfield/boosters/QvBoosterAnimation.h"
 #include "playfield/tutorial/QvTutorialTZ.h"
 #include "scenes/boosters/BoosterScene.h"
 #include "scenes/field/FieldMeasures.h"
@@ -80,7 +81,7 @@ Node& AddMark(FieldSlots& field, QvBooster& booster, BoosterKind kind, std::stri
     mark.SetSiblingIndex((booster.*slot.countBackground)->SiblingIndex());
     mark.Hide();
 
-    Node& message = *kit::AddBubble(field.boosterHolder, std::move(reason), {0, 170}, {820, 110}).node().Parent();
+    Node& message = *kit::AddBubble(field.boosterHolder, std::move(reason), {0, 310}, {820, 110}).node().Parent();
     message.Hide();
     button.onClick.Clear();
     button.OnClick([&booster, &mark, &message, &slot] {
@@ -100,6 +101,17 @@ Node& MarkAsRunning(Node& mark) {
 
 Sprite BoosterIcon(BoosterKind kind) {
     return fmt::format("boosters/{}", LookOf(kind).name);
+}
+
+void AddBoosterShowcase(Node& parent, Vec2 at, float size) {
+    Node& holder = kit::AddIcon(parent, "ui/round_teal", at, size).node();
+    auto& showcase = holder.Add<QvBoosterAnimation>();
+    for (const BoosterKind kind :
+         {BoosterKind::Decrease, BoosterKind::LastRow, BoosterKind::PlusBalls, BoosterKind::Column}) {
+        Image& picture = kit::AddIcon(holder, BoosterIcon(kind), {0, 3}, size * 0.72f);
+        picture.colour = showcase.unvisible;
+        showcase.smallBooster.push_back(picture.node());
+    }
 }
 
 float BoosterButtonX(BoosterKind kind, float stripX) {

@@ -47,7 +47,10 @@ Node& AddBand(Node& parent, Vec2 at, Vec2 size, Rgba colour) {
 Animator& AddBomb(Node& parent) {
     Animator& skeleton = AddSkeleton(parent, "bomb", kFieldCentre);
     kit::AddPart(skeleton.node(), "blast", "fx/glow", {}, {26, 26}, kit::kGold);
-    Node& bomb = kit::AddPart(skeleton.node(), "body", "boosters/anim/bomb").node();
+    Node& bomb = skeleton.node().AddChild("body");
+    // The bomb is as dark as the field.
+    kit::AddGlow(bomb, kFire.WithAlpha(0.8f), {0, -0.3f}, 8);
+    kit::AddImage(bomb, "boosters/anim/bomb");
     kit::Spin(kit::AddPart(bomb, "spark", "fx/spark", {1.75f, 1.95f}, {1.5f, 1.5f}, kit::kGold).node(), 700);
 
     ParticleStyle sparks = kit::Sparks(kFire, 46);

@@ -18,6 +18,8 @@ void BuildBoosterChoices(QvBooster& booster);
 void BuildSuperAimCountdown(FieldSlots& field);
 
 Sprite BoosterIcon(BoosterKind kind);
+/// The four boosters that the store sells, fading in and out in turn.
+void AddBoosterShowcase(Node& parent, Vec2 at, float size);
 /// Where a booster's button is across the screen while the strip stands at `stripX`.
 float BoosterButtonX(BoosterKind kind, float stripX);
 

@@ -24,8 +24,8 @@ constexpr GiftLook kGifts[] = {
     {Type::ColumnBooster, "boosters/column", "Rocket", "Clears the column you tap. One launches right away!"},
     {Type::PlusBall, "boosters/plus_balls", "Extra balls", "Adds 15 balls for the level. One is used right away!"},
     {Type::Coin, "gifts/coins", "Coins", "A heap of coins to spend as you like."},
-    {Type::Mirror, "gifts/mirror", "Mirror shot", "Your next volley flies both left and right."},
-    {Type::Triple, "gifts/triple", "Triple shot", "Your next volley leaves from three places at once."},
+    {Type::Mirror, "gifts/mirror", "Mirror shot", "Twice the balls in your next volley, flying both left and right."},
+    {Type::Triple, "gifts/triple", "Triple shot", "Three times the balls in your next volley, from three places."},
     {Type::Key, "icons/key", "Key", "Opens a later gift for free."},
     {Type::Strong, "gifts/strong", "Strong balls", "Every ball of your next volley hits twice as hard."},
     {Type::Bounce, "gifts/bounce", "Bouncy balls", "Every ball of your next volley bounces off the floor once."},
@@ -50,7 +50,8 @@ void AddBoxAndContent(const Window& window, QvGiftManager& gifts) {
     }
 
     Node& words = stage.AddChild("words");
-    gifts.giftAmoutnText = kit::AddLabel(words, "", {.at = {225, 210}, .size = 68, .colour = kit::kGold});
+    gifts.giftAmoutnText =
+        kit::AddLabel(words, "", {.at = {165, 210}, .size = 68, .colour = kit::kGold, .align = Align::Left});
     gifts.giftName = kit::AddLabel(words, "", {.at = {0, -60}, .size = 68, .box = {720, 90}});
     gifts.giftDescription = kit::AddParagraph(words, "", {0, -165}, {720, 120});
     kit::AddLabel(stage, "What's inside?", {.at = {0, -190}, .size = 56, .colour = kit::kMuted}).node().name = "teaser";

@@ -10,6 +10,7 @@
 #include "progression/shop/QvShopSkinSetter.h"
 #include "progression/stickers/FacebookConnection.h"
 #include "scenes/adverts/RewardButton.h"
+#include "scenes/boosters/BoosterScene.h"
 #include "scenes/progression/Pieces.h"
 #include "scenes/progression/Progression.h"
 #include "ui/effects/QvAnimationPicker.h"
@@ -229,10 +230,11 @@ void BuildStoreTab(MenuSlots& menu) {
     ui.skinsShop = menu.storePage.AddChild("skins");
     AddSkins(*ui.skinsShop, managers.Add<QvShopSkinSetter>());
 
-    AddPageButtons(menu.storePage, 700, kPageWidth,
-                   {{"store.offers", "Offers", ui.featureShop},
-                    {"store.boosters", "Boosters", ui.boosterShop},
-                    {"store.skins", "Skins", ui.skinsShop}});
+    const auto tabs = AddPageButtons(menu.storePage, 700, kPageWidth,
+                                     {{"store.offers", "Offers", ui.featureShop},
+                                      {"store.boosters", "Boosters", ui.boosterShop},
+                                      {"store.skins", "Skins", ui.skinsShop}});
+    AddBoosterShowcase(*tabs[1]->face, {142, 36}, 84);
 }
 
 }  // namespace sf

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+
+#include "bricks/QvBrick.h"
 #include "platform/Engine.h"
 #include "playfield/QvGrid.h"
 #include "playfield/props/QvLevelSetter.h"
@@ -42,10 +46,29 @@ private:
     float side_;
 };
 
+// Widens a square to the cells that its brick spans on the field.
+class SpanLikeItsBrick : public Component {
+public:
+    void OnStart() override {
+        const int index = node().Parent()->SiblingIndex();
+        const Cell cell{index / QvLevelSetter::kMiniatureColumns, index % QvLevelSetter::kMiniatureColumns};
+        const Handle<QvBrick> brick = cell.First<QvBrick>();
+        if (!brick || !(brick->isX2Brick || brick->isX3Brick)) return;
+        node().size.x = kCellSide * (brick->isX2Brick ? 2 : 3);
+        node().pivot.x = kCellSide / 2 / node().size.x;
+    }
+};
+
+// A slab on the field runs from its light colour to its main one.
+Rgba SlabTint(Colour colour) {
+    return Lerp(kit::Light(colour), kit::Main(colour), 0.5f);
+}
+
 Template MiniTemplate(Kind kind, Sprite picture) {
     return {"mini", [kind, picture](Node& node) {
                 node.size = {kCellSide, kCellSide};
                 node.Add<Image>(picture);
+                if (kind == Kind::Square) node.Add<SpanLikeItsBrick>();
                 if (kind == Kind::BagSquare) kit::AddIcon(node, "icons/coin", {0, 2}, kCellSide * 0.66f);
             }};
 }
@@ -64,11 +87,11 @@ void AddMiniature(Node& parent, QvLevelSetter& setter, Vec2 at, float side) {
 
     setter.brickPreviewHolder = cells;
     for (const auto& [kind, picture] : kPictures) setter.miniPropPrefabs.push_back({MiniTemplate(kind, picture), kind});
-    setter.purple = kit::Light(Colour::Purple);
-    setter.green = kit::Light(Colour::Green);
-    setter.red = kit::Light(Colour::Red);
-    setter.yellow = kit::Light(Colour::Yellow);
-    setter.blue = kit::Light(Colour::Blue);
+    setter.purple = SlabTint(Colour::Purple);
+    setter.green = SlabTint(Colour::Green);
+    setter.red = SlabTint(Colour::Red);
+    setter.yellow = SlabTint(Colour::Yellow);
+    setter.blue = SlabTint(Colour::Blue);
     setter.special = kit::Light(Colour::Steel);
     setter.glass = kit::kCyan.WithAlpha(0.45f);
 }

@@ -52,6 +52,7 @@ constexpr PropLook kRandomProps[] = {
 
 constexpr Vec2 kMiniatureAt{0, 345};
 constexpr float kMiniatureSide = 480;
+constexpr Vec2 kPropCardSize{160, 220};
 
 // Follows the level's ball count, which an advert on the same screen can raise.
 class BallCount : public Component {
@@ -80,26 +81,31 @@ Node& AddPreviewCard(const Window& window, QvLevelSetter& setter) {
     return card;
 }
 
+// What the preview card says about a prop, and a ring around the prop's button at `buttonAt`.
+Node& AddPreview(Node& card, const PropLook& look, Vec2 buttonAt) {
+    Node& preview = card.AddChild(look.id);
+    kit::AddRays(preview, {-255, 80}, 320);
+    kit::Bob(kit::AddIcon(preview, look.picture, {-255, 80}, 210).node(), 6);
+    kit::AddLabel(preview, look.name, {.at = {145, 175}, .size = 62, .colour = kit::kGold, .box = {480, 80}});
+    kit::AddParagraph(preview, look.description, {145, 40}, {480, 180});
+    kit::AddImage(preview, "ui/outline", buttonAt - kMiniatureAt, kPropCardSize + Vec2{16, 16}, kit::kGold);
+    return preview;
+}
+
 void AddPropOnSale(const Window& window, QvLevelSetter& setter, int index) {
     const PropLook& look = *kOnSale[index];
-    Node& preview = setter.selectedPropPreview->AddChild(look.id, {0, 80});
-    kit::AddRays(preview, {-255, 0}, 320);
-    kit::Bob(kit::AddIcon(preview, look.picture, {-255, 0}, 210).node(), 6);
-    kit::AddLabel(preview, look.name, {.at = {145, 95}, .size = 62, .colour = kit::kGold, .box = {480, 80}});
-    kit::AddParagraph(preview, look.description, {145, -40}, {480, 180});
-
     const Vec2 at{kit::Spread(index, static_cast<int>(kOnSale.size()), 172), -135};
-    auto& button = kit::AddBareButton(window, window.ControlName(look.id), at, {160, 220});
+    auto& button = kit::AddBareButton(window, window.ControlName(look.id), at, kPropCardSize);
     button.greysOut = false;
     button.OnClick(*QvUIMainController::Instance, &QvUIMainController::StartWithPaidProp, index);
-    Node& card = kit::AddCard(*button.face, {}, {160, 220});
+    Node& card = kit::AddCard(*button.face, {}, kPropCardSize);
     kit::AddIcon(card, look.picture, {0, 34}, 116);
     Node& price = kit::AddAmount(card, "icons/coin", std::to_string(QvLevelSetter::kPropPrice), {0, -60}, 36).node;
     Node& tick = kit::AddBadge(card, "", {0, -60}, Colour::Green, 64).node;
     kit::AddIcon(tick, "icons/check", {}, 38);
 
     QvLevelSetter::SetterProp& prop = setter.propSetters.emplace_back();
-    prop.propPreview = preview;
+    prop.propPreview = AddPreview(*setter.selectedPropPreview, look, at);
     prop.price = price;
     prop.tick = tick;
     prop.button = button;
@@ -119,8 +125,8 @@ void BuildPropScreen(FieldSlots& field, QvUIMainController& ui, QvLevelSetter& s
 
     kit::AddLabel(window, "Start with a little help?", {.at = {0, 22}, .size = 44, .colour = kit::kMuted});
     for (int index = 0; index < std::ssize(kOnSale); ++index) AddPropOnSale(window, setter, index);
-    AddAdvertButton(window, "random", "Lucky prop", {-216, -350}, {416, 124}, Location::LevelBeginProp, 46);
-    AddAdvertButton(window, "balls", "+15 balls", {216, -350}, {416, 124}, Location::LevelSetterBalls, 46);
+    AddAdvertButton(window, "random", "Lucky prop", {-216, -350}, {416, 124}, Location::LevelBeginProp, 42);
+    AddAdvertButton(window, "balls", "+15 balls", {216, -350}, {416, 124}, Location::LevelSetterBalls, 42);
 
     kit::AddButton(window, "play", {.text = "Play", .at = {0, -550}, .size = {560, 160}})
         .OnClick(ui, &QvUIMainController::CloseLevelSetter);

@@ -1,6 +1,9 @@
 #include "scenes/tutorial/TutorialScene.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
+#include "playfield/QvGrid.h"
 #include "playfield/QvMainScript.h"
 #include "playfield/tutorial/QvTutorialTZ.h"
 #include "scenes/boosters/BoosterScene.h"
@@ -35,13 +38,22 @@ constexpr BoosterHint kBoosterHints[] = {
      "Pick a colour, and every brick of that colour breaks."},
 };
 
-// A hint can stay up for several turns; it must not hide what the player is aiming at.
-class FadeWhileAiming : public Component {
+// A hint can stay up for several turns; its words must not hide the aim, or bricks that have come down behind them.
+class GiveWayToPlay : public Component {
 public:
     void OnAnimate() override {
         constexpr float kFadeRate = 6;
         const float step = kFadeRate * Time::Delta(Clock::Real);
-        node().tint.a = Clamp01(node().tint.a + (QvMainScript::Instance->Aiming() ? -step : step));
+        const bool inTheWay = QvMainScript::Instance->Aiming() || CoversABrick();
+        node().tint.a = Clamp01(node().tint.a + (inTheWay ? -step : step));
+    }
+
+private:
+    bool CoversABrick() const {
+        const Rect covered = node().WorldRect();
+        return std::ranges::any_of(QvGrid::Instance->gridSlots, [&](Handle<Node> cell) {
+            return covered.Contains(cell->CanvasPosition()) && QvGrid::IsLiveBrick(cell->FirstChild());
+        });
     }
 };
 
@@ -75,9 +87,10 @@ Node& AddBoosterHint(Node& parent, const BoosterHint& content) {
     Node& marker = hint.AddChild("marker");
     marker.Add<FollowButton>(content.kind);
     kit::Pulse(kit::AddImage(marker, "ui/outline", {0, 6}, {176, 184}, kit::kGold).node(), 0.05f, 0.9f);
-    kit::Bob(kit::AddImage(marker, "tutorial/pointer", {0, 160}).node(), 12, 0.9f);
+    kit::Bob(kit::AddImage(marker, "tutorial/pointer", {0, 124}, {70, 76}).node(), 6, 0.9f);
 
     Node& bubble = kit::AddImage(hint, "ui/bubble", {std::clamp(x, -90.0f, 90.0f) - x, 345}, {820, 230}).node();
+    bubble.Add<GiveWayToPlay>();
     kit::Sway(kit::AddIcon(bubble, BoosterIcon(content.kind), {-305, 6}, 150).node());
     kit::AddLabel(bubble, fmt::format("New: {}!", content.title),
                   {.at = {85, 62},
@@ -109,8 +122,9 @@ Node& AddAimingHand(Node& parent) {
     constexpr int kDots = 11;
     Node& demo = parent.AddChild("aiming hand", {0, field::kLaunchY * kPixelsPerUnit});
     Node& line = demo.AddChild("line");
-    for (int dot = 1; dot <= kDots; ++dot)
+    for (int dot = 1; dot <= kDots; ++dot) {
         kit::AddIcon(line, "fx/dot", {0, kReach * static_cast<float>(dot) / kDots}, 14);
+    }
     kit::AddPart(demo, "ball", "boosters/anim/ball", {}, {34, 34});
 
     Node& fingertip = demo.AddChild("arm").AddChild("fingertip", {0, kReach});
@@ -128,7 +142,6 @@ void BuildTutorial(FieldSlots& field) {
     tutorial.boosters = field.main.boostersScroll->content;
 
     Node& overBar = field.boosterHolder.AddChild("hints");
-    overBar.Add<FadeWhileAiming>();
     for (const BoosterHint& hint : kBoosterHints) tutorial.*hint.panel = AddBoosterHint(overBar, hint);
 
     tutorial.aimAnimation = AddAimingHand(field.hud);

@@ -142,12 +142,14 @@ TEST_F(PropTest, TheMiniatureShowsThisLevelAloneAndBagsOnlyBeforeItsFirstStar) {
     StartLevel(kWall);
     for (const int stars : {0, 1}) {
         store().StarsAmounScore()[0] = stars;
-        BeginLevel("balls 1\nfield\n14$ ◣7 . . . . . . .");
+        BeginLevel("balls 1\nfield\n14$ ◣7 5 = = . . . .");
+        game().Wait(0.1);
         const Node& cells = *setter().brickPreviewHolder;
         EXPECT_EQ(cells.Child(0).Child(0).Get<Image>()->colour, setter().red);
         EXPECT_EQ(cells.Child(0).Child(0).Child(0).ActiveSelf(), stars == 0);
         EXPECT_EQ(cells.Child(1).Child(0).Get<Image>()->colour, setter().yellow);
         EXPECT_EQ(cells.Child(1).Child(0).Rotation(), 90);
+        EXPECT_EQ(cells.Child(2).Child(0).size.x, 3 * cells.Child(0).Child(0).size.x);
         EXPECT_EQ(cells.Child(QvLevelSetter::kMiniatureColumns).ChildCount(), 0);
     }
 }
