@@ -1,5 +1,7 @@
 #include "playfield/QvBricksUI.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "playfield/QvGameManager.h"
 #include "playfield/QvGrid.h"
@@ -18,7 +20,7 @@ namespace {
 constexpr float kOfferSeconds = 8;
 constexpr float kSecondsBeforeStars = 0.5f;
 constexpr float kStarChangeSeconds = 1;
-constexpr int kEventLevels = 10;
+constexpr float kSecondsBeforeTouchOff = 0.25f;
 /// Going on to the next level shows an advert once more levels than this index are done.
 constexpr int kAdvertFreeLevels = 6;
 
@@ -40,7 +42,7 @@ void QvBricksUI::OnCreate() {
 }
 
 void QvBricksUI::ActivateStar() {
-    Restart(activeStarCrt_, ActivateStarCrt());
+    Restart(activeStarCrt, ActivateStarCrt());
 }
 
 Routine QvBricksUI::ActivateStarCrt() {
@@ -99,7 +101,7 @@ void QvBricksUI::SetStarIdle(int stars) {
 }
 
 Routine QvBricksUI::ShowStar() {
-    co_await Seconds(0.25f);
+    co_await Seconds(kSecondsBeforeTouchOff);
     QvMainScript::Instance->canClick = false;
 }
 
@@ -127,11 +129,11 @@ void QvBricksUI::SetOfferOpen(bool open) {
 }
 
 void QvBricksUI::StartContinueCountown() {
-    Restart(countdownCoroutine_, ContinueCountdown());
+    Restart(countdownCoroutine, ContinueCountdown());
 }
 
 void QvBricksUI::StopContinueCountown() {
-    countdownCoroutine_.Stop();
+    countdownCoroutine.Stop();
     SetOfferOpen(true);
 }
 
@@ -170,7 +172,7 @@ void QvBricksUI::PlayNextLevel() {
     }
     QvGrid& grid = *QvGrid::Instance;
     const int next = grid.levelCounter + 1;
-    const int levels = InEventLevel() ? kEventLevels : QvGameManager::Instance->regularLevelsAmount;
+    const int levels = InEventLevel() ? QvGameManager::kEventLevels : QvGameManager::Instance->regularLevelsAmount;
     if (next < levels && grid.CheckLevel(next)) {
         grid.PlayNextLevel();
     } else {

@@ -39,6 +39,9 @@ public:
     Handle<Node> replayButton;
     Handle<Node> continueFailMenu;
 
+    RoutineHandle activeStarCrt;
+    RoutineHandle countdownCoroutine;
+
     void OnCreate() override;
 
     void ActivateStar();
@@ -71,9 +74,6 @@ public:
 private:
     void AwardStars(int previousBest, int stars);
     void SetOfferOpen(bool open);
-
-    RoutineHandle activeStarCrt_;
-    RoutineHandle countdownCoroutine_;
 };
 
 /// Lets a star display's own animation say when it goes over to idling.

@@ -17,6 +17,7 @@ public:
 
     static inline Handle<QvGameManager> Instance;
     static constexpr int kRegularLevels = 130;
+    static constexpr int kEventLevels = 10;
 
     bool ConnectedToNetwork = false;
     /// The duel's opponent: 1 the computer, 2 a friend.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,10 @@ public:
     bool won = false;
     bool gameFinished = false;
     bool warningPlayed = false;
+    /// The turn end that is waiting, and the count-up of doubled coins.
+    RoutineHandle movedownCrt, UpdateEarnedCoinsCrt;
+    /// The objects that a running sweep will reach, from the bottom row up.
+    std::vector<Handle<Node>> lastRowBricks, lastRowBricks2, lastRowBricks3;
     /// The rows have moved down and every brick has taken its turn.
     Event<> onRowsDropped;
 
@@ -130,7 +135,7 @@ public:
     Routine MoveDownWaiter();
     void AfterMoveDownWaiter();
     /// From the turn's end, or a continue, until the next shot is allowed.
-    bool TurnResolving() const { return movedownCrt_ || enableShootCrt_ || sweepCrt_; }
+    bool TurnResolving() const { return movedownCrt || enableShootCrt_ || sweepCrt_; }
     /// True when no live brick is left.
     bool CheckEverythihing() const;
     /// Starts the win when the field is clear and every row has entered.
@@ -229,7 +234,8 @@ private:
     void ClearBottomRow();
     void DropRows();
     void FeedTopRow();
-    void GiveBricksTheirTurn();
+    /// True when poison took the last live brick.
+    bool GiveBricksTheirTurn();
     bool LetAliensDivide();
 
     void PrepareLevel();
@@ -245,11 +251,9 @@ private:
     void ResumeAfterLoss(Routine sweep);
     Routine Sweep(int rows);
 
-    RoutineHandle movedownCrt_;
     RoutineHandle enableShootCrt_;
     RoutineHandle sweepCrt_;
     RoutineHandle winCrt_;
-    RoutineHandle updateEarnedCoinsCrt_;
 };
 
 }  // namespace sf

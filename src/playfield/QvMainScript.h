@@ -23,6 +23,10 @@ class QvMainScript : public Component {
 public:
     /// The kinds that `PowerBall` takes.
     enum Power { kStrong = 1, kBouncy = 2, kMirror = 3, kTriple = 4 };
+    /// Every preview keeps its super-aim contacts in the same record.
+    using AimParts = AimPreview::AimParts;
+    using AimPartsMirror = AimParts;
+    using AimPartsTripleBalls = AimParts;
 
     static inline Handle<QvMainScript> Instance;
 
@@ -69,6 +73,11 @@ public:
     /// The live bricks on the field.
     int bricksAmount = 0;
     int extraCoins = 0;
+    /// The ball that is still to leave last; `mainBall` changes as soon as one lands.
+    Handle<Body> rigidbody2D;
+    /// The pool balls shot in this volley from all launch points together.
+    int globalShootCounter = 0;
+    RoutineHandle aim, shoot, shootMirror, shootSecondBall, shootThirdBall, speedCoroutine;
 
     /// A press may start an aim.
     bool canClick = false;
@@ -92,7 +101,7 @@ public:
     /// Whether a press on the play area would start an aim now.
     bool ReadyForShot() const;
     /// The pointer is held and the preview shows.
-    bool Aiming() const { return aim_ && !coroutineStarted; }
+    bool Aiming() const { return aim && !coroutineStarted; }
     bool SuperAimAvailable() const;
     Routine Aim();
     void PreAimSettigns();
@@ -183,14 +192,10 @@ private:
     void PlaceExtraLaunchBalls(float secondX, float thirdX);
     void PoolExtraLaunchBalls();
 
-    /// The ball that is still to leave last; `mainBall` changes as soon as one lands.
-    Handle<Body> rigidbody2D_;
     /// The balls shown at the triple power's launch points.
     Handle<Node> secondBall_, thirdBall_;
-    /// The pool balls shot in this volley from all launch points together.
-    int globalShootCounter_ = 0;
     int openStreams_ = 0;
-    RoutineHandle start_, aim_, shoot_, shootMirror_, shootSecondBall_, shootThirdBall_, speedCoroutine_, recall_;
+    RoutineHandle start_, recall_;
 };
 
 }  // namespace sf

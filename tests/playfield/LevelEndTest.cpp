@@ -117,6 +117,16 @@ TEST_F(LevelEnd, LateLevelsReportToTheSecondServiceAlone) {
     EXPECT_EQ(services.LevelEvents().Sent().back().parameters, R"({"level_number":"61", "result":"win"})");
 }
 
+TEST_F(LevelEnd, ARestartFromThePauseWindowReportsAFinishButNoNewStart) {
+    StartLevel("balls 1\nfield\n9 . . . . . . . .", 21);
+    game().Click("hud.pause");
+    game().Click("pause.restart");
+    FinishTurn();
+    Services& services = game().app().services();
+    EXPECT_EQ(services.Events().CountOf("level_21_started_click"), 1);
+    EXPECT_EQ(services.LevelEvents().Sent().back().parameters, R"({"level_number":"21", "result":"restart"})");
+}
+
 TEST_F(LevelEnd, AHundredCoinsSweepThreeRowsWithoutADrop) {
     Lose();
     resources().SetCoins(100);

@@ -123,6 +123,23 @@ TEST_F(Volley, TheLastBrickDyingBetweenTurnsBringsOneNewRow) {
     }
 }
 
+TEST_F(Volley, PoisonTakingTheLastBrickAtATurnsEndBringsOneMoreRowOrTheWin) {
+    const std::string emptyRow = ". . . . . . . . .\n";
+    const std::string brickRow = "80 . . . . . . . .\n";
+    const std::tuple<std::string, FieldState, int> cases[] = {
+        {emptyRow, FieldState::Won, 1},
+        {emptyRow + emptyRow, FieldState::Won, 2},
+        {brickRow + brickRow + emptyRow, FieldState::Ready, 2},
+    };
+    for (const auto& [feed, state, rowsFed] : cases) {
+        StartLevel("balls 1\nfeed\n" + feed + "field\n1 . . . . . . . .");
+        grid().Objects<QvBrick>().at(0)->SetPoison();
+        EXPECT_EQ(PlayTurn(0), state) << feed;
+        game().Wait(3);
+        EXPECT_EQ(grid().addCounter, rowsFed) << feed;
+    }
+}
+
 TEST_F(Volley, AClearedFieldRecallsTheBallsInARegularLevelOnly) {
     for (const bool event : {false, true}) {
         StartLevel("balls 60\nfield\n. . . . 1 . . . .", 1, event);

@@ -75,7 +75,7 @@ void QvGrid::PrepareLevel() {
 // Nothing that was under way may reach into the next level.
 void QvGrid::StopTurn() {
     QvMainScript& main = *mainScript;
-    for (RoutineHandle* routine : {&movedownCrt_, &enableShootCrt_, &sweepCrt_, &winCrt_, &updateEarnedCoinsCrt_}) {
+    for (RoutineHandle* routine : {&movedownCrt, &enableShootCrt_, &sweepCrt_, &winCrt_, &UpdateEarnedCoinsCrt}) {
         routine->Stop();
     }
     boosterScript->AbandonLevel();

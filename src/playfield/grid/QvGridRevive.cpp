@@ -12,29 +12,22 @@ namespace {
 constexpr float kSweepSeconds = 1.4f;
 constexpr float kSweepReach = 0.8f;
 
-/// A row that a sweep crosses: its effect and the objects that stood in it.
-struct SweptRow {
-    Handle<Node> effect;
-    Handle<Node> firstCell;
-    std::vector<Handle<Node>> objects;
-};
+using Row = std::vector<Handle<Node>>;
 
-SweptRow ListRow(const QvGrid& grid, int row, Handle<Node> effect) {
-    SweptRow swept{effect, grid.CellAt(row, 0)};
+Row ListRow(const QvGrid& grid, int row) {
+    Row objects;
     for (int column = 0; column < grid.gridLength; ++column) {
-        if (const Handle<Node> object = grid.ObjectAt(row, column)) swept.objects.push_back(object);
+        if (const Handle<Node> object = grid.ObjectAt(row, column)) objects.push_back(object);
     }
-    return swept;
+    return objects;
 }
 
-void SweepTo(QvGrid& grid, const SweptRow& row, float x) {
-    if (row.objects.empty()) return;
-    const Vec2 at{x, row.firstCell->WorldPosition().y};
-    row.effect->SetWorldPosition(at);
-    for (int index = 0; index < std::ssize(row.objects); ++index) {
-        const Handle<Node> object = row.objects[index];
-        const bool reached = object && Distance(object->WorldPosition(), at) < kSweepReach;
-        if (reached) grid.DestoryLastThreeRowsEffectCnt(index, row.objects);
+void SweepTo(QvGrid& grid, const Row& row, Node& effect, Vec2 at) {
+    if (row.empty()) return;
+    effect.SetWorldPosition(at);
+    for (int index = static_cast<int>(row.size()) - 1; index >= 0; --index) {
+        const bool reached = row[index] && Distance(row[index]->WorldPosition(), at) < kSweepReach;
+        if (reached) grid.DestoryLastThreeRowsEffectCnt(index, row);
     }
 }
 
@@ -70,17 +63,20 @@ Routine QvGrid::DestroyLastRowEffect() {
 
 Routine QvGrid::Sweep(int rows) {
     const Handle<Node> effects[] = {lastRowParticle, lastRowParticle2, lastRowParticle3};
-    std::vector<SweptRow> swept;
+    Row* const lists[] = {&lastRowBricks, &lastRowBricks2, &lastRowBricks3};
     for (int i = 0; i < rows; ++i) {
-        swept.push_back(ListRow(*this, Rows() - 1 - i, effects[i]));
+        *lists[i] = ListRow(*this, Rows() - 1 - i);
         effects[i]->Hide();
         effects[i]->SetWorldPosition(startPos->WorldPosition());
         effects[i]->Show();
     }
     co_await Tween(kSweepSeconds, [&](float t) {
         const float x = Lerp(startPos->WorldPosition().x, endPos->WorldPosition().x, t);
-        for (const SweptRow& row : swept) SweepTo(*this, row, x);
+        for (int i = 0; i < rows; ++i) {
+            SweepTo(*this, *lists[i], *effects[i], {x, CellAt(Rows() - 1 - i, 0)->WorldPosition().y});
+        }
     });
+    for (Row* list : lists) list->clear();
     mainScript->SetLaunchBallSolid(true);
     co_await CheckWinAfter();
 }

@@ -29,7 +29,8 @@ namespace {
 /// A brick that leaves one of the last three rows raises the alarm.
 constexpr int kDangerRows = 3;
 constexpr float kWarningMuteSeconds = 1;
-constexpr float kAlienDivisionSeconds = 0.7f;
+/// Time to watch aliens divide, or the last brick die of poison.
+constexpr float kAftermathSeconds = 0.7f;
 /// The row that a fed object has until its first turn step.
 constexpr int kAboveField = -1;
 
@@ -77,13 +78,13 @@ void TakeTurn(Node& object, int rows) {
 
 void QvGrid::MoveDownBlocks() {
     if (gameFinished) return;
-    movedownCrt_.Stop();
+    movedownCrt.Stop();
     enableShootCrt_.Stop();
     mainScript->nextRow = true;
     mainScript->canClick = false;
     mainScript->EndVolleyPowers();
     RemoveMetalBlocks();
-    movedownCrt_ = StartRoutine(MoveDownWaiter());
+    movedownCrt = StartRoutine(MoveDownWaiter());
     for (const Handle<Qv_Alien_Brick> alien : Objects<Qv_Alien_Brick>()) alien->divided = !alien->isDone;
 }
 
@@ -124,19 +125,20 @@ void QvGrid::AfterMoveDownWaiter() {
     mainScript->SetLaunchBallSolid(false);
     RemoveSpentItems();
     ClearBottomRow();
+    bool poisonClearedField = false;
     // Only a level that starts with bricks in the bottom row has no room to drop.
     if (!CheckLastRow()) {
         DropRows();
         FeedTopRow();
-        GiveBricksTheirTurn();
+        poisonClearedField = GiveBricksTheirTurn();
     }
 
     if (CheckWin()) return;
     if (CheckLastRow()) {
         warningPlayed = true;
         GameLost();
-    } else if (LetAliensDivide()) {
-        enableShootCrt_ = StartRoutine(WaitForEnableShoot(kAlienDivisionSeconds));
+    } else if (LetAliensDivide() || poisonClearedField) {
+        enableShootCrt_ = StartRoutine(WaitForEnableShoot(kAftermathSeconds));
     } else {
         EnableShootAfterMove();
     }
@@ -179,11 +181,13 @@ void QvGrid::FeedTopRow() {
     }
 }
 
-void QvGrid::GiveBricksTheirTurn() {
+bool QvGrid::GiveBricksTheirTurn() {
+    const bool hadBricks = !CheckEverythihing();
     for (const Handle<QvBrick> brick : Objects<QvBrick>()) AdvanceNumberedBrick(*brick);
     for (int index = 0; index < CellCount(); ++index) {
         if (const Handle<Node> object = ObjectAt(index)) TakeTurn(*object, Rows());
     }
+    return hadBricks && CheckEverythihing();
 }
 
 bool QvGrid::LetAliensDivide() {
@@ -245,7 +249,7 @@ Routine QvGrid::ShowWarning() {
 Routine QvGrid::WaitForEnableShoot(float seconds) {
     co_await Seconds(seconds);
     EnableShootAfterMove();
-    // A late effect may have cleared the field meanwhile.
+    // A field that poison or a late effect has cleared moves on without a shot.
     if (CheckEverythihing()) MoveDownBlocks();
 }
 

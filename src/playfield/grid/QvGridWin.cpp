@@ -115,7 +115,7 @@ void QvGrid::CreditLevelCoins() {
 
 void QvGrid::DoubleEarnedMoneyReward() {
     CreditLevelCoins();
-    Component::Restart(updateEarnedCoinsCrt_, UpdateEarnedCoins());
+    Component::Restart(UpdateEarnedCoinsCrt, UpdateEarnedCoins());
     QvUIMainController::Instance->doubleCoinsWinButton->interactable = false;
 }
 

@@ -51,7 +51,7 @@ void QvMainScript::EnableShoot() {
 
     StopAimCrt();
     coroutineStarted = true;
-    aim_ = StartRoutine(Aim());
+    aim = StartRoutine(Aim());
 }
 
 void QvMainScript::ShootCoroutineStart() {
@@ -62,19 +62,19 @@ void QvMainScript::ShootCoroutineStart() {
     isShooting = true;
     gridScript->CheckBricksPoorShot();
 
-    globalShootCounter_ = openStreams_ = 0;
-    rigidbody2D_ = mainBall->Get<Body>();
-    shoot_ = StartRoutine(ShootBalls(mainAim.Direction() * speed));
-    if (mirror) shootMirror_ = StartRoutine(ShootBallsMirror(mirrorAim.Direction() * speed));
+    globalShootCounter = openStreams_ = 0;
+    rigidbody2D = mainBall->Get<Body>();
+    shoot = StartRoutine(ShootBalls(mainAim.Direction() * speed));
+    if (mirror) shootMirror = StartRoutine(ShootBallsMirror(mirrorAim.Direction() * speed));
     if (!tripleBallsPower) return;
-    shootSecondBall_ = StartRoutine(
+    shootSecondBall = StartRoutine(
         ShootTripleBalls(secondAim.Origin(), secondBallsText, SecondBallCanvas, secondAim.Direction() * speed));
-    shootThirdBall_ = StartRoutine(
+    shootThirdBall = StartRoutine(
         ShootTripleBalls(thirdAim.Origin(), thirdBallsText, ThirdBallCanvas, thirdAim.Direction() * speed));
 }
 
 Routine QvMainScript::ShootBalls(Vec2 velocity) {
-    Restart(speedCoroutine_, ChangeSpeed());
+    Restart(speedCoroutine, ChangeSpeed());
     co_await Stream(mainAim.Origin(), velocity, ballsText, BallsPerLaunchPoint(), textCanvas);
 }
 
@@ -92,9 +92,9 @@ Routine QvMainScript::Stream(Vec2 start, Vec2 velocity, Handle<Label> label, int
     ++openStreams_;
     // Timed from the start, so that uneven frames do not add up to gaps.
     const double begun = Time::Elapsed();
-    for (int shot = 1; globalShootCounter_ < ballsAmount - 1; ++shot) {
+    for (int shot = 1; globalShootCounter < ballsAmount - 1; ++shot) {
         Shoot(start, velocity);
-        ++globalShootCounter_;
+        ++globalShootCounter;
         label->SetNumber(std::max(count - shot - 1, 0));
         co_await Seconds(static_cast<float>(begun + shot * kSecondsBetweenBalls - Time::Elapsed()));
     }
@@ -102,7 +102,7 @@ Routine QvMainScript::Stream(Vec2 start, Vec2 velocity, Handle<Label> label, int
     if (--openStreams_ > 0) co_return;
 
     PoolExtraLaunchBalls();
-    if (rigidbody2D_) rigidbody2D_->velocity = velocity;
+    if (rigidbody2D) rigidbody2D->velocity = velocity;
 }
 
 void QvMainScript::Shoot(Vec2 start, Vec2 velocity) {
@@ -123,7 +123,7 @@ Routine QvMainScript::ChangeSpeed() {
 }
 
 void QvMainScript::ResetSpeed() {
-    speedCoroutine_.Stop();
+    speedCoroutine.Stop();
     SetSpeed(1);
 }
 
@@ -138,7 +138,7 @@ void QvMainScript::SetSpeed(float scale) {
 
 void QvMainScript::StopVolley() {
     StopAimCrt();
-    for (RoutineHandle* stream : {&shoot_, &shootMirror_, &shootSecondBall_, &shootThirdBall_}) stream->Stop();
+    for (RoutineHandle* stream : {&shoot, &shootMirror, &shootSecondBall, &shootThirdBall}) stream->Stop();
     bottomScript->StopAllRoutines();
 }
 

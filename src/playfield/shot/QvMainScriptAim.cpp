@@ -63,16 +63,17 @@ void QvMainScript::PreAimSettigns() {
 }
 
 void QvMainScript::FollowPointer(Vec2 point) {
-    const float rotation = AimRotation((point - mainAim.Origin()).Normalized());
-    AimFunction(rotation);
+    const Vec2 diff = (point - mainAim.Origin()).Normalized();
+    const float classicRotation = AimRotation(diff);
+    AimFunction(classicRotation);
     AimAnchor();
     if (mirror) {
-        AimFunctionMirror(360 - rotation);
+        AimFunctionMirror(360 - classicRotation);
         AimAnchorMirror();
     }
     if (!tripleBallsPower) return;
     for (AimPreview* preview : {&secondAim, &thirdAim}) {
-        AimFunctionTripleBalls(rotation, *preview);
+        AimFunctionTripleBalls(classicRotation, *preview);
         AimAnchorTripleBalls(*preview);
     }
 }
@@ -81,8 +82,9 @@ void QvMainScript::AimFunction(float rotation) {
     mainAim.Cast(rotation);
     const Vec2 rebound = mainAim.ricoDir;
     const Vec2 normal = mainAim.normalKeeper;
+    const float ricoAngle = Degrees(std::atan2(std::abs(Cross(rebound, normal)), Dot(rebound, normal)));
     Log("Rico dir is ({:.2f}, {:.2f})", rebound.x, rebound.y);
-    Log("Rico angle is {:.1f}", Degrees(std::atan2(std::abs(Cross(rebound, normal)), Dot(rebound, normal))));
+    Log("Rico angle is {:.1f}", ricoAngle);
     Log("Rico normal angle (not rico) is {:.1f}", (-mainAim.Direction()).Angle());
     Log("Rico normal is({:.2f}, {:.2f})", normal.x, normal.y);
 }
@@ -118,7 +120,7 @@ void QvMainScript::CancelAim() {
 }
 
 void QvMainScript::StopAimCrt() {
-    aim_.Stop();
+    aim.Stop();
     coroutineStarted = false;
     HidePreviews();
 }

@@ -148,7 +148,7 @@ void QvMainScript::StartTriplePower() {
 }
 
 void QvMainScript::ChangeThirdBallPosition(bool sideLeft) {
-    Log("<color=cyan> {} se sponuje </color>", sideLeft ? "Levo" : "desno");
+    Log("{}", sideLeft ? "<color=cyan> Levo se sponuje </color>" : "<color=cyan> desno se sponuje </color>");
     if (!secondBall_ || !thirdBall_) return;
 
     constexpr float kHalfGap = kLaunchPointGap / 2;

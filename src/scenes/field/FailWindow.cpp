@@ -9,6 +9,12 @@
 namespace sf {
 namespace {
 
+/// Follows the menu's count of lives, so that the one which the countdown takes is seen to go.
+class LivesLeft : public Component {
+public:
+    void OnAnimate() override { node().Get<Label>()->text = QvUIMainController::Instance->livesAmountMain->text; }
+};
+
 void AddSadBrick(Node& panel) {
     Node& brick = panel.AddChild("SadBrick", {0, 335});
     kit::AddGlow(brick, kit::Main(Colour::Red).WithAlpha(0.5f), {}, 460);
@@ -72,7 +78,8 @@ void BuildFailWindow(FieldSlots& field) {
     end.levelnameLose = window.title;
 
     AddSadBrick(window);
-    ui.hearsLevelFail = kit::AddCounter(window, "icons/coin", {290, 420}, 190).label;
+    kit::AddCounter(window, "icons/heart", {-265, 420}, 220).label.node().Add<LivesLeft>();
+    ui.hearsLevelFail = kit::AddCounter(window, "icons/coin", {285, 420}, 220).label;
     ui.hearsLevelFail->SetNumber(QvGameResources::Instance->Coins());
     kit::AddLabel(window, "The bricks reached the bottom", {.at = {0, 160}, .size = 48, .box = {760, 70}});
     AddOffer(window, end);
@@ -80,7 +87,7 @@ void BuildFailWindow(FieldSlots& field) {
     kit::AddAmount(window, "icons/heart", "Leaving costs a life", {0, -495}, 38, kit::kMuted);
     kit::AddCloseButton(window).OnClick(end, &QvBricksUI::FromFailToMainToggle);
 
-    end.continueFailMenu = kit::AddTag(window, "Too few coins", {290, 350}, 240).node;
+    end.continueFailMenu = kit::AddTag(window, "Too few coins", {275, 345}, 240).node;
     end.continueFailMenu->Hide();
 }
 

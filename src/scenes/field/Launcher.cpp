@@ -23,6 +23,10 @@ public:
 
 void AddBallCount(Node& parent, Handle<Node>& holder, Handle<Label>& label) {
     holder = parent.AddChild("BallCount");
+    // The halo sets the launch ball off from those in flight, however dark its skin.
+    Node& halo = kit::AddGlow(*holder, kit::kCyan.WithAlpha(0.55f), {}, 1.7f).node();
+    halo.sortingOrder = kOverCellsOrder;
+    kit::Pulse(halo, 0.12f);
     label = kit::AddLabel(*holder, "", {.size = 42});
     label->node().Add<BesideBall>();
     holder->Hide();
@@ -44,8 +48,11 @@ void BuildLauncher(FieldSlots& field) {
     Node& launcher = field.world.AddChild("Launcher");
     launcher.sortingOrder = kBallsOrder;
 
-    Node& previews = launcher.AddChild("Previews", {}, {kGridSize, kTop - kFloorY});
-    previews.pivot.y = -kFloorY / previews.size.y;
+    // A rebound line ends at the frame, but a marker against a wall shows whole.
+    constexpr float kOverhang = 0.25f;
+    const Vec2 size = Vec2{kGridSize, kTop - kFloorY} + Vec2{kOverhang, kOverhang} * 2;
+    Node& previews = launcher.AddChild("Previews", {}, size);
+    previews.pivot.y = (kOverhang - kFloorY) / size.y;
     previews.clipsChildren = true;
     for (AimPreview* preview : {&main.mainAim, &main.mirrorAim, &main.secondAim, &main.thirdAim}) {
         *preview = AddAimPreview(previews);

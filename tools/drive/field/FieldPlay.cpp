@@ -1,6 +1,7 @@
 #include "drive/field/FieldPlay.h"
 
 #include "platform/Engine.h"
+#include "playfield/QvGameManager.h"
 #include "playfield/QvGrid.h"
 #include "playfield/QvMainScript.h"
 #include "playfield/QvScore.h"
@@ -11,7 +12,6 @@
 namespace sf {
 namespace {
 
-constexpr int kEventLevels = 10;
 constexpr int kMostTurns = 500;
 constexpr double kLongestTurn = 180;
 /// A volley that has lasted this many real seconds is caught in a loop.
@@ -41,10 +41,17 @@ bool InMenu() {
     return ui && QvGrid::Instance && ui->testLevelsOpen && !ui->loadingBricks && !ui->gamePlayRunning;
 }
 
-void RequireMenu(int number, int levels) {
+bool MenuIsClear(const Driver& driver) {
+    const Handle<QvUIMainController> ui = QvUIMainController::Instance;
+    return InMenu() && !ui->mainMenuPopupsRunning && !ui->CanNotToggle() && !ui->shortLoading->ActiveSelf() &&
+           !CloseControl(driver);
+}
+
+/// No level button can be pressed under a window, so those over the menu are dismissed first.
+void ClearMenu(Driver& driver, int number, int levels) {
     if (number < 1 || number > levels) throw DriveError(fmt::format("there are levels 1 to {}", levels));
     if (!InMenu()) throw DriveError("the menu is not showing");
-    if (QvUIMainController::Instance->mainMenuPopupsRunning) throw DriveError("the menu's pop-ups are still showing");
+    if (!MenuIsClear(driver)) ReachMap(driver);
 }
 
 void RequireStarted(Driver& driver) {
@@ -70,16 +77,12 @@ std::string_view NameOf(FieldState state) {
 }
 
 void ReachMap(Driver& driver) {
-    const auto idle = [] {
-        const Handle<QvUIMainController> ui = QvUIMainController::Instance;
-        return InMenu() && !ui->mainMenuPopupsRunning && !ui->CanNotToggle() && !ui->shortLoading->ActiveSelf();
-    };
     const double begun = Time::Elapsed(Clock::Real);
     do {
         driver.Step(kFramesBetweenLooks);
         if (Time::Elapsed(Clock::Real) - begun > kLongestTurn) throw DriveError("the map does not come up");
         if (const auto control = InMenu() ? CloseControl(driver) : std::nullopt) driver.Tap(*control);
-    } while (!idle());
+    } while (!MenuIsClear(driver));
 }
 
 void ReachMapWithoutHints(Driver& driver) {
@@ -95,15 +98,14 @@ void ReachMapWithoutHints(Driver& driver) {
 }
 
 void StartRegularLevel(Driver& driver, int number) {
-    const Handle<QvLevelTest> map = QvLevelTest::Instance;
-    if (!map) throw DriveError("the menu is not showing");
-    RequireMenu(number, map->Buttons->ChildCount());
-    map->GetNumFromButton(map->Buttons->Child(number - 1));
+    ClearMenu(driver, number, QvGameManager::kRegularLevels);
+    QvLevelTest& map = *QvLevelTest::Instance;
+    map.GetNumFromButton(map.Buttons->Child(number - 1));
     RequireStarted(driver);
 }
 
 void StartEventLevel(Driver& driver, int number) {
-    RequireMenu(number, kEventLevels);
+    ClearMenu(driver, number, QvGameManager::kEventLevels);
     QvLevelTest::Instance->StartAlienInvasionLevel(number - 1);
     RequireStarted(driver);
 }

@@ -15,7 +15,8 @@ std::string_view NameOf(FieldState state);
 void ReachMap(Driver& driver);
 /// The same from the splash, as a player who has seen every first-time hint.
 void ReachMapWithoutHints(Driver& driver);
-/// From the menu, starts a level as its button would, locked or not. Levels count from 1.
+/// From the menu, starts a level as its button would, locked or not, once its windows are dismissed. Levels count
+/// from 1.
 void StartRegularLevel(Driver& driver, int number);
 void StartEventLevel(Driver& driver, int number);
 
