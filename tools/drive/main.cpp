@@ -2,8 +2,23 @@
 #include <iostream>
 
 #include "drive/Commands.h"
-#include "drive/Monkey.h"
+#include "drive/monkey/Monkey.h"
 #include "platform/core/Log.h"
+
+namespace {
+
+sf::Answer RunMonkey(sf::AppOptions options, double seconds) {
+    sf::Monkey monkey(std::move(options));
+    monkey.Run(seconds);
+    const sf::Coverage& covered = monkey.Covered();
+    return {{"ok", true},
+            {"seconds", monkey.Played()},
+            {"scenes", covered.ScenesVisited()},
+            {"tapped", covered.Taps()},
+            {"missed", covered.Missed()}};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     sf::AppOptions options;
@@ -27,9 +42,7 @@ int main(int argc, char** argv) {
         sf::Console::SetVerbose(verbose);
 
         if (monkeySeconds > 0) {
-            sf::Monkey monkey(std::move(options));
-            monkey.Run(monkeySeconds);
-            std::cout << sf::Answer{{"ok", true}, {"tapped", monkey.Tapped()}} << std::endl;
+            std::cout << RunMonkey(std::move(options), monkeySeconds) << std::endl;
             return 0;
         }
         sf::Driver driver(std::move(options));

@@ -1,0 +1,44 @@
+#include "drive/monkey/Coverage.h"
+
+#include <cctype>
+
+#include "platform/Engine.h"
+
+namespace sf {
+namespace {
+
+std::string Family(std::string_view control) {
+    std::string family(control);
+    std::erase_if(family, [](unsigned char letter) { return std::isdigit(letter); });
+    return family;
+}
+
+void CollectControls(const Node& node, std::set<std::string>& families) {
+    if (const Handle<Control> control = node.Get<Control>()) families.insert(Family(control->controlName));
+    for (int i = 0; i < node.ChildCount(); ++i) CollectControls(node.Child(i), families);
+}
+
+}  // namespace
+
+void Coverage::Survey() {
+    if (!scenes_.insert(Scenes::ActiveIndex()).second) return;
+    CollectControls(Scenes::Root(), known_);
+    CollectControls(Scenes::RunLongRoot(), known_);
+}
+
+void Coverage::NoteTap(std::string_view control) {
+    ++taps_[Family(control)];
+}
+
+int Coverage::TapsOn(std::string_view control) const {
+    const auto found = taps_.find(Family(control));
+    return found == taps_.end() ? 0 : found->second;
+}
+
+std::set<std::string> Coverage::Missed() const {
+    std::set<std::string> missed = known_;
+    std::erase_if(missed, [this](const std::string& family) { return taps_.contains(family); });
+    return missed;
+}
+
+}  // namespace sf

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace sf {
+
+/// Where a monkey has been. Controls that differ only in a number, such as the map's levels, count as one.
+class Coverage {
+public:
+    /// Notes the active scene and, on the first visit, all its controls, shown or not.
+    void Survey();
+    void NoteTap(std::string_view control);
+    int TapsOn(std::string_view control) const;
+
+    const std::set<int>& ScenesVisited() const { return scenes_; }
+    const std::map<std::string, int>& Taps() const { return taps_; }
+    /// The controls that were there, but never tapped.
+    std::set<std::string> Missed() const;
+
+private:
+    std::set<int> scenes_;
+    std::set<std::string> known_;
+    std::map<std::string, int> taps_;
+};
+
+}  // namespace sf
