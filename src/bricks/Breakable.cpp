@@ -1,5 +1,7 @@
 #include "bricks/Breakable.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "playfield/QvMainScript.h"
 
@@ -17,6 +19,7 @@ constexpr int kRaisedOrder = 12;
 
 // Counted at once: a row that has just entered must keep the field from seeming clear.
 void Breakable::OnCreate() {
+    GridObject::OnCreate();
     if (CountsAsLive()) ++QvMainScript::Instance->bricksAmount;
 }
 
@@ -95,7 +98,10 @@ void Breakable::PulseNumber(float factor) {
 Routine Breakable::TextIncreaseFx(float factor) {
     Node& number = textAmount->node();
     co_await Tween(kPulseOutSeconds, [&](float t) { number.SetScale(Lerp(1.0f, factor, t)); });
-    co_await Tween(kPulseBackSeconds, [&](float t) { number.SetScale(Lerp(factor, 1.0f, t)); });
+    // It starts back at the same pace, and snaps the rest of the way.
+    constexpr float kWayBack = kPulseBackSeconds / kPulseOutSeconds;
+    co_await Tween(kPulseBackSeconds, [&](float t) { number.SetScale(Lerp(factor, 1.0f, t * kWayBack)); });
+    number.SetScale(1);
 }
 
 Routine Breakable::Shrink(Handle<Node> part, float seconds, Clock clock) {

@@ -24,6 +24,7 @@ public:
     RoutineHandle shakeSlightCrt;
 
     void ShowNumber();
+    /// Jolts the picture at random, less and less.
     Routine ShakeBrick(float maxX, float maxY, float seconds);
     /// Draws the eye to a number that has changed between turns by scaling it for a moment.
     void PulseNumber(float factor);
@@ -41,6 +42,7 @@ protected:
     virtual bool CountsAsLive() const { return true; }
     virtual Handle<Node> ActiveGlow() const { return glow; }
 
+    /// Lowers the live-brick count.
     void ReportDestroyed();
 
     /// These do nothing while the same effect is running.
@@ -48,8 +50,9 @@ protected:
     void Shake(float reach, float seconds);
     void ShowStrongHit();
 
+    static constexpr float kShrinkSeconds = 0.2f;
     /// Scales a part of the brick, or all of it, down to nothing.
-    static Routine Shrink(Handle<Node> part, float seconds = 0.2f, Clock clock = Clock::Game);
+    static Routine Shrink(Handle<Node> part, float seconds = kShrinkSeconds, Clock clock = Clock::Game);
 
 private:
     void ShowUpright();

@@ -6,6 +6,7 @@ namespace sf {
 inline constexpr int kWallsLayer = 9;
 /// A switch brick that balls pass through.
 inline constexpr int kTransparentBrickLayer = 10;
+/// "balls" and "specialBall": a normal ball, and one in any other mode.
 inline constexpr int kBallsLayer = 11;
 inline constexpr int kSpecialBallLayer = 12;
 

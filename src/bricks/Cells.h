@@ -49,6 +49,7 @@ std::optional<Cell> Holding(const Node& object);
 List All();
 /// From column `first` up to but excluding column `limit`.
 List Row(int row, int first = 0, int limit = Columns());
+/// From the top down.
 List Column(int column);
 /// Up, down, left, right.
 List Beside(Cell cell);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "bricks/Cells.h"
+#include "platform/core/Log.h"
 
 namespace sf {
 
@@ -21,6 +24,8 @@ public:
     /// The row, 0 at the top and -1 above the field, and the column.
     int gridX = 0;
     int gridY = 0;
+    /// The field's column count.
+    int maxColRow = 0;
 
     Cell OwnCell() const { return {gridX, gridY}; }
 
@@ -33,6 +38,12 @@ public:
     void DecreaseX() { --gridX; }
     /// Collects anew the bricks that this object acts on, if it acts on any.
     virtual void AddBricksToLists() {}
+
+    void OnCreate() override { maxColRow = cells::Columns(); }
+
+protected:
+    cells::List OwnRow() const { return cells::Row(gridX, 0, maxColRow); }
+    void LogPlace() const { Log(" gridx {} gridY {} broj {}", gridX, gridY, OwnCell().Down().Index()); }
 };
 
 }  // namespace sf

@@ -1,5 +1,8 @@
 #include "bricks/QvBrick.h"
 
+#include <cmath>
+#include <optional>
+
 #include "bricks/BallMode.h"
 #include "bricks/BrickLayers.h"
 #include "bricks/Qv_X2X3_Help_Object.h"
@@ -16,6 +19,7 @@ namespace sf {
 namespace {
 
 constexpr int kBagCoins = 3;
+constexpr float kFadeInSeconds = 0.3f;
 constexpr float kSlightShake = 0.2f;
 constexpr float kSlightShakeSeconds = 0.3f;
 constexpr float kStrongShake = 0.4f;
@@ -35,9 +39,15 @@ int HalfAndOne(int count) {
 
 }  // namespace
 
+int QuarterTurns(float degrees) {
+    return static_cast<int>(std::lround(degrees / 90)) & 3;
+}
+
 void QvBrick::OnStart() {
     Breakable::OnStart();
     if (infectedBrickScript) {
+        infectedBrickScript->hitAmount = infectionHitAmount;
+        infectedBrickScript->ShowNumber();
         infectedBrickScript->gridX = gridX;
         infectedBrickScript->gridY = gridY;
     }
@@ -48,8 +58,17 @@ void QvBrick::OnStart() {
 void QvBrick::SetColorAndSize(bool x2, bool x3) {
     isX2Brick = x2 && Span(2);
     isX3Brick = x3 && !x2 && Span(3);
-    colorBrickIndex = ColourOf(hitAmount);
+    if (isX2Brick) X2ContainerColorsInstance = AddColours(X2ContainerColors, colorBlocksX2);
+    if (isX3Brick) X3ContainerColorsInstance = AddColours(X3ContainerColors, colorBlocksX3);
+    colorBrickIndex = currentBrickIndex = ColourOf(hitAmount);
     ShowColour();
+}
+
+Node& QvBrick::AddColours(const Template& container, ColourSet& set) {
+    Node& copy = Instantiate(container, *body);
+    copy.SetSiblingIndex(0);
+    for (int i = 0; i < kColours; ++i) set[i] = copy.Child(i).Get<Image>();
+    return copy;
 }
 
 // A brick without room for its length stays single.
@@ -68,6 +87,7 @@ bool QvBrick::Span(int length) {
     number.SetPosition(
         {number.Position().x + (length == 2 ? kDoubleNumberShift : kTripleNumberShift), number.Position().y});
     if (!isX2X3Horizontal) node().SetRotation(90);
+    if (infectedBrickScript) infectedBrickScript->Cover(*this);
     return true;
 }
 
@@ -132,6 +152,12 @@ void QvBrick::Infect(int count, int row, int column) {
     infectedBrickScript->gridX = row;
     infectedBrickScript->gridY = column;
     infectedBrickScript->Cover(*this);
+    infectedBrickScript->StartRoutine(FadeInInfection(infectedBrickScript->body));
+}
+
+// On real time, since a level is built and first shown with the game's clock stopped.
+Routine QvBrick::FadeInInfection(Handle<Node> picture) {
+    co_await Tween(kFadeInSeconds, Clock::Real, [&](float t) { picture->tint.a = t; });
 }
 
 void QvBrick::OnContact(const Contact& contact) {
@@ -168,10 +194,13 @@ void QvBrick::TakeHits(int hits) {
     ShowNumber();
     iceBrick->SetActive(hitAmount > 0 && QvBallChooser::ActiveSkin() == QvBallChooser::BallSkins::ice);
     if (hitAmount <= 0) return ObjectDestroy();
+    FollowCountWithColour();
+}
 
-    // The colour holds through the last ten of every fifty, and while it matches the count's tens.
-    const int tens = hitAmount % (10 * kColours) / 10;
-    if (tens == 0 || tens == colorBrickIndex) return;
+// The colour holds through the last ten of every fifty, and while it matches the count's tens.
+void QvBrick::FollowCountWithColour() {
+    currentBrickIndex = hitAmount % (10 * kColours) / 10;
+    if (currentBrickIndex == 0 || currentBrickIndex == colorBrickIndex) return;
     colorBrickIndex = ColourOf(hitAmount);
     ShowColour();
 }
@@ -252,15 +281,23 @@ void QvBrick::SetPoison() {
 void QvBrick::PoisonAffect() {
     if (isDone) return;
     Log("decreaseing");
+    PoisonEffect();
+}
+
+void QvBrick::PoisonEffect() {
+    Log("decreaseing 1");
     PulseNumber(kPoisonPulse);
-    if (poisonDecreaseAmount >= hitAmount) {
+    Log("decreaseing 2");
+    if (poisonDecreaseAmount < hitAmount) {
+        Log("decrease {}", poisonDecreaseAmount);
+        hitAmount -= poisonDecreaseAmount;
+        ShowNumber();
+        ShakeSlight();
+    } else {
         hitAmount = 1;
-        return GetHit();
+        GetHit();
     }
-    Log("decrease {}", poisonDecreaseAmount);
-    hitAmount -= poisonDecreaseAmount;
-    ShowNumber();
-    ShakeSlight();
+    Log("decreaseing 3");
 }
 
 void QvBrick::ShakeSlight() {

@@ -17,6 +17,7 @@ void QvBrickProtection::OnContact(const Contact& contact) {
     const BallMode mode = BallModeOf(contact.other.node());
     if (mode == BallMode::NoBall) return;
 
+    // The reaction comes first, since a brick that breaks takes its barriers with it.
     if (!glowOn) {
         glow->Show();
         glowOn = After(kGlowSeconds, [this] { glow->Hide(); });

@@ -1,5 +1,8 @@
 #include "bricks/QvPortalBrick.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "bricks/BallMode.h"
 #include "platform/Engine.h"
 #include "playfield/QvMainScript.h"
@@ -14,10 +17,19 @@ constexpr float kIgnoreSeconds = 1;
 // An exit that faces its own entry would pass a ball round for ever, and the turn would never end.
 constexpr int kMostPassesOfOneBall = 5;
 
+/// A recall takes every ball over, even one that is half way through a portal.
+bool IsStillInPlay(Handle<Node> ball) {
+    return ball && !QvMainScript::Instance->Recalling();
+}
+
 }  // namespace
 
 void QvPortalBrick::OnEnable() {
-    StartRoutine(Waver(rotateObject, kWaverSmall, 1, Clock::Real));
+    StartRoutine(Waver());
+}
+
+Routine QvPortalBrick::Waver() {
+    return WaverBetween(rotateObject, kWaverSmall, 1, Clock::Real);
 }
 
 void QvPortalBrick::FindAnotherPortal() {
@@ -34,24 +46,28 @@ void QvPortalBrick::OnTrigger(Collider& other) {
     if (std::ranges::count(carried_, ball) >= kMostPassesOfOneBall) return;
 
     carried_.push_back(ball);
-    TransportToAnother(*ball);
+    portalPair->recentPasses.push_back(ball);
+    const Handle<Body> body = ball->Get<Body>();
+    velocityKeep = std::exchange(body->velocity, {});
+    StartRoutine(TransportToAnother(ball, velocityKeep, body));
+    passParticle->Play();
     QvShatterfieldSoundFx::Instance->PlayPortal();
 }
 
-// At once, so that neither a recall nor the portal's removal can catch a ball half way.
-void QvPortalBrick::TransportToAnother(Node& ball) {
-    portalPair->recentPasses.push_back(ball);
-    ball.SetWorldPosition(portalPair->node().WorldPosition());
-    Vec2& velocity = ball.Get<Body>()->velocity;
-    velocity = velocity.Normalized() * QvMainScript::Instance->speed;
-    passParticle->Play();
-    portalPair->passParticle->Play();
-    portalPair->StartRoutine(portalPair->RemoveFromList(ball));
+Routine QvPortalBrick::TransportToAnother(Handle<Node> ball, Vec2 velocity, Handle<Body> body) {
+    co_await EndOfFrame();
+    if (IsStillInPlay(ball) && portalPair) {
+        ball->SetWorldPosition(portalPair->node().WorldPosition());
+        portalPair->passParticle->Play();
+    }
+    co_await EndOfFrame();
+    if (IsStillInPlay(ball)) body->velocity = velocity.Normalized() * QvMainScript::Instance->speed;
+    StartRoutine(RemoveFromList(ball));
 }
 
 Routine QvPortalBrick::RemoveFromList(Handle<Node> ball) {
     co_await Seconds(kIgnoreSeconds);
-    std::erase(recentPasses, ball);
+    if (portalPair) std::erase(portalPair->recentPasses, ball);
 }
 
 void QvPortalBrick::DestroyPortal() {

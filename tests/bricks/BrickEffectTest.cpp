@@ -99,6 +99,18 @@ TEST_F(BrickEffectTest, AJumperFlattensTheBoxAroundItsLandingWhileTheTurnWaits) 
     });
 }
 
+TEST_F(BrickEffectTest, OnlyALeapASweepAndARunHoldTheTurn) {
+    const std::pair<std::string, int> cases[] = {{"9 . . . J1", 1},  {"9 . . . L<1", 1}, {"9 . . . M<1", 1},
+                                                 {"G9 . . . J1", 0}, {"9 . . . B-1", 0}, {"9 . . . F1", 0},
+                                                 {"9 . . . H1", 0}};
+    for (const auto& [row, held] : cases) {
+        Lay({row, ".", "G50"});
+        Touch(0, 4);
+        game().Wait(0.1);
+        EXPECT_EQ(grid().animationCounters, held) << row;
+    }
+}
+
 TEST_F(BrickEffectTest, GasAndAliensActOnTheirNeighboursAfterEachTurn) {
     Expect({
         {"gas", {". 5 5", "5 G9 5 . . . . . 5", "G9 5"}, {". 8 5", "11 9 8 . . . . . 5", "9 11"}},
@@ -106,6 +118,14 @@ TEST_F(BrickEffectTest, GasAndAliensActOnTheirNeighboursAfterEachTurn) {
         {"items block; the first alien wins a cell", {"A8 . A1 o", "9 9 9"}, {"4 . 1", "8 4 1", "9 9 9"}},
         {"never into the bottom row", {".", ".", ".", ".", ".", ".", "A2"}, {"1", "2 1"}},
     });
+}
+
+TEST_F(BrickEffectTest, AGrownCopyOfAnAlienTakesHits) {
+    Lay({"A8"});
+    PlayTurn(0);
+    game().Wait(0.1);
+    Touch(2, 0);
+    EXPECT_EQ(CountAt(2, 0), 3);
 }
 
 TEST_F(BrickEffectTest, AnInfectionSpreadsToOneNeighbourATurnWithItsCount) {

@@ -70,6 +70,17 @@ TEST_F(FieldItemTest, AnExitThatFacesItsEntryDoesNotKeepABallForEver) {
     EXPECT_TRUE(game().WaitUntil([] { return CurrentFieldState() == FieldState::Ready; }, 5));
 }
 
+TEST_F(FieldItemTest, ARecallTakesABallThatIsHalfWayThroughAPortal) {
+    Lay({"9", ". out:a . . in:a"});
+    Shoot(0);
+    ASSERT_TRUE(game().WaitUntil([] { return At<QvPortalBrick>(1, 4).isUsed; }));
+    shooter().ReturnBalls();
+    game().Wait(0.2);
+    EXPECT_EQ(LaunchBallVelocity(), Vec2{});
+    FinishTurn();
+    EXPECT_TRUE(BallsAreHome(1));
+}
+
 TEST_F(FieldItemTest, AMetalBlockRingsAndShieldsForOneTurn) {
     Lay({". . . . 9"});
     const Handle<Node> block = Instantiate(MetalBlockTemplate(), *grid().CellAt(8, 4));
@@ -103,6 +114,7 @@ TEST_F(FieldItemTest, ANewKindMarksTheHelpButtonAndThePagesExplainEveryKind) {
     }
     EXPECT_THAT(read, testing::IsSupersetOf(
                           {"Bomb", "Jumper", "Bricklop", "Monster", "Firework", "Black hole", "Alien", "Laser"}));
+    EXPECT_THAT(read, testing::Each(testing::Not(testing::HasSubstr("{"))));
     game().Click("help.close");
 
     Lay({"9 B#9"});

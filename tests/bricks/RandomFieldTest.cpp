@@ -6,7 +6,9 @@ namespace sf {
 
 namespace {
 
-constexpr int kFieldsPerSeed = 25;
+// Each seed is a test of its own, so that they can run side by side.
+constexpr int kSeeds = 50;
+constexpr int kFieldsPerSeed = 6;
 
 /// Every kind of cell, with a place for its count.
 constexpr const char* kCells[] = {"{}",  "{}",   "{}",  "◤{}",  "◢{}",   "g",    "◥g",   "{}[LB]", "◣{}[B]",
@@ -72,7 +74,7 @@ protected:
     RandomStream random{static_cast<std::uint64_t>(GetParam())};
 };
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomFieldTest, testing::Range(1, 13));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomFieldTest, testing::Range(1, kSeeds + 1));
 
 TEST_P(RandomFieldTest, EveryTurnEndsAndTheBooksBalance) {
     options.seed = GetParam();

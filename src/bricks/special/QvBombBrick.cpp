@@ -30,9 +30,12 @@ void QvBombBrick::ShowMark() {
 }
 
 void QvBombBrick::AddBricksToLists() {
-    Log("max col row is{}", cells::Columns());
     ShowMark();
-    const cells::List row = cells::Row(gridX);
+    const cells::List row = OwnRow();
+    Log("max col row is{}", maxColRow);
+    for (const Cell cell : row) Log("Broj je {}\nx je {}\ny je {}", cell.Index(), gridX, gridY);
+    LogPlace();
+
     const cells::List column = cells::Column(gridY);
     const cells::List box = cells::Around(OwnCell());
     affectBricksHor = cells::AloneIn<QvBrick>(row);

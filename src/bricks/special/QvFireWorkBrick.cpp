@@ -7,37 +7,34 @@
 namespace sf {
 
 QvFireWorkBrick::QvFireWorkBrick()
-    : SpecialBrick({.dies = HitRules::Dies::AtOne, .popsOnHit = true, .popsOnStrongBall = false}) {}
+    : RandomTargetBrick({.dies = HitRules::Dies::AtOne, .popsOnHit = true, .popsOnStrongBall = false}) {}
 
 void QvFireWorkBrick::Die() {
     ReportDestroyed();
     StartRoutine(DestroyTransformFx());
 }
 
-void QvFireWorkBrick::FindBricks() {
-    shootBricks = PickTargets();
-    Reserve(shootBricks, true);
-    Log("we have 0 but we need {}", shootBricks.size());
-}
-
 Routine QvFireWorkBrick::DestroyTransformFx() {
     FindBricks();
-    co_await NextFrame();
+    co_await AwaitSearch();
     collider->SetEnabled(false);
-    co_await StartFirework();
+    StartRoutine(StartFirework());
+    co_await Until([this] { return rocketsLaunched; });
     QvShatterfieldSoundFx::Play(&QvAudioData::fireWorkExplode);
     co_await Shrink(body);
     Finish();
 }
 
 Routine QvFireWorkBrick::StartFirework() {
-    if (shootBricks.empty()) co_return;
-    iconRocket->Hide();
-    QvShatterfieldSoundFx::Play(&QvAudioData::fireWorkLaunch);
-    for (std::size_t i = 0; i < shootBricks.size(); ++i) {
-        if (shootBricks[i]) StartRoutine(LaunchRocket(rockets.at(i), shootBricks[i]));
+    if (!shootBricks.empty()) {
+        iconRocket->Hide();
+        QvShatterfieldSoundFx::Play(&QvAudioData::fireWorkLaunch);
+        for (std::size_t i = 0; i < shootBricks.size(); ++i) {
+            if (shootBricks[i]) StartRoutine(LaunchRocket(rockets.at(i), shootBricks[i]));
+        }
+        co_await Seconds(launchSpeed);
     }
-    co_await Seconds(launchSpeed);
+    rocketsLaunched = true;
 }
 
 Routine QvFireWorkBrick::LaunchRocket(Rocket rocket, Handle<QvBrick> target) {
@@ -55,9 +52,8 @@ Routine QvFireWorkBrick::LaunchRocket(Rocket rocket, Handle<QvBrick> target) {
     target->GetHit();
 }
 
-// A rocket is drawn nose up.
 void QvFireWorkBrick::RotateTowardsObject(Node& rotated, const Node& target) {
-    rotated.SetWorldRotation((target.WorldPosition() - rotated.WorldPosition()).Angle() - 90);
+    rotated.SetWorldRotation((target.WorldPosition() - rotated.WorldPosition()).Angle() - 90 + kRocketLean);
 }
 
 }  // namespace sf

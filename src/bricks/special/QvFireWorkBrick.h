@@ -1,12 +1,17 @@
 #pragma once
 
-#include "bricks/special/SpecialBrick.h"
+#include <vector>
+
+#include "bricks/special/RandomTargetBrick.h"
 
 namespace sf {
 
 /// Sends a rocket to each of three random numbered bricks.
-class QvFireWorkBrick : public SpecialBrick {
+class QvFireWorkBrick : public RandomTargetBrick {
 public:
+    /// At rest a rocket points this many degrees clockwise from straight up.
+    static constexpr float kRocketLean = 50;
+
     struct Rocket {
         Handle<Node> rocketObject;
         Handle<ParticleEffect> particles;
@@ -14,14 +19,14 @@ public:
 
     QvFireWorkBrick();
 
-    BrickList shootBricks;
     /// One for each target.
     std::vector<Rocket> rockets;
+    /// The rockets in their crate, until they leave.
     Handle<Node> iconRocket;
     /// The seconds that a rocket flies.
     float launchSpeed = 1;
-
-    void FindBricks();
+    /// Their flight is over.
+    bool rocketsLaunched = false;
 
 private:
     void Die() override;

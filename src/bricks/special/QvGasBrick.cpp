@@ -13,8 +13,11 @@ constexpr float kNumberPulse = 2;
 }  // namespace
 
 QvGasBrick::QvGasBrick()
-    : SpecialBrick(
-          {.dies = HitRules::Dies::AtOne, .popsOnHit = true, .popsOnPlainBall = true, .resistsHalving = true}) {}
+    : SpecialBrick({.dies = HitRules::Dies::AtOne,
+                    .popsOnHit = true,
+                    .popsOnPlainBall = true,
+                    .resistsHalving = true,
+                    .answersWhenDead = true}) {}
 
 void QvGasBrick::FindNeighbourBricks() {
     if (!isDone) affectPipeBricks = cells::FirstIn<QvBrick>(cells::Beside(OwnCell()));
@@ -39,14 +42,13 @@ void QvGasBrick::Die() {
 }
 
 void QvGasBrick::ObjectDestroy() {
-    collider->SetEnabled(false);
     particles->PlayDetached();
     QvShatterfieldSoundFx::Play(&QvAudioData::gas);
     StartRoutine(DestroyTransformFx());
 }
 
 Routine QvGasBrick::DestroyTransformFx() {
-    co_await Shrink(body);
+    co_await Shrink(node());
     Finish();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "bricks/special/SpecialBrick.h"
 
 namespace sf {
@@ -9,6 +11,7 @@ class QvGasBrick : public SpecialBrick {
 public:
     QvGasBrick();
 
+    /// What each neighbour gains in a turn; and those neighbours.
     int increaseAmount = 0;
     BrickList affectPipeBricks;
     /// Played at each turn's effect; and at its death.
@@ -17,6 +20,7 @@ public:
 
     void FindNeighbourBricks();
     void AddBricksToLists() override { FindNeighbourBricks(); }
+    /// Raises the neighbours' numbers.
     void StartEffect();
     void ObjectDestroy();
 

@@ -1,5 +1,7 @@
 #include "bricks/special/QvMonsterBrick.h"
 
+#include <algorithm>
+
 #include "bricks/QvBrick.h"
 #include "bricks/QvHitCatcher.h"
 #include "platform/Engine.h"
@@ -10,17 +12,13 @@ namespace sf {
 namespace {
 
 constexpr float kWakeSeconds = 0.7f;
-constexpr float kVanishSeconds = 0.2f;
 
-template <class T>
-std::vector<Handle<T>> Within(std::vector<Handle<T>> targets, Vec2 point, float reach) {
-    std::erase_if(targets, [&](Handle<T> it) { return !it || Distance(it->node().WorldPosition(), point) >= reach; });
-    return targets;
-}
+constexpr RowRunner::WalkWords kWords{"start for je ", "end for je ", "grid slots length je", "Broj je ",
+                                      "x je ",         "y je ",       "proveravamo slot "};
 
 }  // namespace
 
-QvMonsterBrick::QvMonsterBrick() : RowRunner({.shake = 0.2f, .popsOnPlainBall = true}) {}
+QvMonsterBrick::QvMonsterBrick() : RowRunner({.shake = 0.2f, .popsOnPlainBall = true}, kWords) {}
 
 void QvMonsterBrick::ObjectDestroy() {
     collider->SetEnabled(false);
@@ -41,7 +39,7 @@ Node& QvMonsterBrick::Farthest(float way) const {
 
 void QvMonsterBrick::CheckDistanceDestroyBrick() {
     const Vec2 mouth = node().WorldPosition();
-    WipeOut(Within(affectBricksHor, mouth, distanceDestroy), Within(affectSpecialBricksHor, mouth, distanceDestroy));
+    WipeOutAt([&](Vec2 place) { return Distance(place, mouth) < distanceDestroy; });
 }
 
 Routine QvMonsterBrick::MonsterAnimation() {
@@ -62,7 +60,8 @@ Routine QvMonsterBrick::MonsterAnimation() {
     });
 
     monster->Play("pacman-idle");
-    co_await Shrink(body, kVanishSeconds, Clock::Real);
+    co_await Shrink(body, kShrinkSeconds, Clock::Real);
+    ReleaseTurn();
     CheckForSurvivors();
     Finish();
 }

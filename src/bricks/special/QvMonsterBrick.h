@@ -14,11 +14,14 @@ public:
     float distanceDestroy = 0;
     float moveSpeed = 1;
     RoutineHandle monsterMove;
+    /// Its run keeps the turn from ending.
+    const bool& monsterRunning = holdsTurn_;
 
     void ObjectDestroy();
     /// The farthest target that way, or the monster itself.
     Node& FindLeftObject() const { return Farthest(-1); }
     Node& FindRightObject() const { return Farthest(1); }
+    /// Eats the targets within its reach.
     void CheckDistanceDestroyBrick();
 
 private:

@@ -17,7 +17,12 @@ bool CanBePoisoned(const QvBrick& brick) {
 
 }  // namespace
 
-QvToxicBrick::QvToxicBrick() : SpecialBrick({.dies = HitRules::Dies::AtOne, .popsOnPlainBall = true}) {}
+QvToxicBrick::QvToxicBrick()
+    : RandomTargetBrick({.dies = HitRules::Dies::AtOne, .popsOnPlainBall = true, .answersWhenDead = true}) {}
+
+void QvToxicBrick::ShowHit() {
+    hitPrticle->Play();
+}
 
 void QvToxicBrick::Die() {
     ReportDestroyed();
@@ -31,13 +36,13 @@ void QvToxicBrick::ObjectDestroy() {
 
 Routine QvToxicBrick::DestroyTransformFx() {
     SetToxicBricks();
-    co_await NextFrame();
+    co_await AwaitSearch();
     toxicParticle->PlayDetached();
     Finish();
 }
 
 void QvToxicBrick::SetToxicBricks() {
-    shootBricks = PickTargets(CanBePoisoned);
+    PickTargets(CanBePoisoned);
     SpillToxins();
 }
 

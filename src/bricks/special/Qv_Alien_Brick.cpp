@@ -1,5 +1,8 @@
 #include "bricks/special/Qv_Alien_Brick.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/Engine.h"
 #include "playfield/QvGrid.h"
 #include "ui/sound/QvShatterfieldSoundFx.h"
@@ -79,13 +82,30 @@ void Qv_Alien_Brick::PlaceCopy(Cell target) {
     copy.gridX = target.row;
     copy.gridY = target.column;
     copy.iceBallFx->SetActive(iceBallFx->ActiveSelf());
+    Log("<color=green> TRANSFORM  </color>{}", node().Scale().x);
+    Log("<color=green> TRANSFORM  endscale </color>{}", node().Scale().x);
     copy.StartRoutine(copy.Grow());
 }
 
 Routine Qv_Alien_Brick::Grow() {
+    coll->SetEnabled(false);
     co_await Tween(kGrowSeconds, [&](float t) {
         if (!isDone) body->SetScale(t);
     });
+    ComeOfAge();
+    Log("<color=green> alienInstance.coll.enabled </color>{}", coll->Enabled());
+}
+
+void Qv_Alien_Brick::ComeOfAge() {
+    if (isDone) return;
+    body->SetScale(1);
+    coll->SetEnabled(true);
+}
+
+// A copy that was lifted off the field while it grew comes back whole.
+void Qv_Alien_Brick::OnEnable() {
+    SpecialBrick::OnEnable();
+    ComeOfAge();
 }
 
 void Qv_Alien_Brick::LetGo() {
@@ -101,7 +121,7 @@ void Qv_Alien_Brick::Die() {
 
 Routine Qv_Alien_Brick::ObjectDestroy() {
     ReportDestroyed();
-    collider->SetEnabled(false);
+    coll->SetEnabled(false);
     QvShatterfieldSoundFx::Play(&QvShatterfieldSoundFx::alien_destroy);
     co_await Shrink(node());
     co_await Seconds(kLingerSeconds);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "bricks/special/SpecialBrick.h"
 
 namespace sf {
@@ -11,15 +13,19 @@ public:
 
     Handle<Animator> alienBrick;
     Handle<Animator> tentacle_up, tentacle_down, tentacle_left, tentacle_right;
+    Handle<Collider>& coll = collider;
+    /// Played at its death.
     Handle<ParticleEffect> particle;
     /// It may multiply at the coming turn end.
     bool divided = false;
     RoutineHandle alienCrt;
 
     void MoveAlienDown() { ++gridX; }
+    /// Starts this turn's multiplication.
     void AlienEffect();
 
     void OnStart() override;
+    void OnEnable() override;
 
 private:
     void Die() override;
@@ -28,6 +34,7 @@ private:
     Routine Multiplication(Handle<Animator> tentacle, Cell target);
     void PlaceCopy(Cell target);
     Routine Grow();
+    void ComeOfAge();
     void Rest();
     Routine ObjectDestroy();
 

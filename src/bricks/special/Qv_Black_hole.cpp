@@ -11,15 +11,17 @@ constexpr float kGrabSeconds = 0.3f;
 constexpr float kGrabbedScale = 1.4f;
 constexpr float kSecondsBetweenPulls = 0.15f;
 constexpr float kPullSeconds = 0.3f;
+constexpr float kPullTurn = -180;
 constexpr float kSettleSeconds = 0.25f;
 constexpr float kCloseSeconds = 1;
 
 }  // namespace
 
-Qv_Black_hole::Qv_Black_hole() : SpecialBrick({.dies = HitRules::Dies::AtOne, .shake = 0.25f, .popsOnHit = true}) {}
+Qv_Black_hole::Qv_Black_hole()
+    : RandomTargetBrick({.dies = HitRules::Dies::AtOne, .shake = 0.25f, .popsOnHit = true}) {}
 
 void Qv_Black_hole::OnStart() {
-    SpecialBrick::OnStart();
+    RandomTargetBrick::OnStart();
     Log("black hole count {}", hitAmount);
 }
 
@@ -38,29 +40,26 @@ void Qv_Black_hole::LetGo() {
         brick->SetSolid(true);
         brick->SetRaised(false);
         brick->blackHoleParticle->Stop();
-        brick->glow->Hide();
+        brick->ShowGlow(false);
         brick->node().SetPosition({});
         brick->node().SetScale(1);
         brick->body->SetRotation(0);
     }
 }
 
-void Qv_Black_hole::FindBricks() {
-    shootBricks = PickTargets();
-    Reserve(shootBricks, true);
-    Log("we have 0 but we need {}", shootBricks.size());
-}
-
 Routine Qv_Black_hole::DestroyTransformFx() {
     co_await EndOfFrame();
     co_await EndOfFrame();
     FindBricks();
+    co_await AwaitSearch();
+    std::erase_if(shootBricks, [](Handle<QvBrick> brick) { return !brick; });
     blackHole->Play("activated");
     collider->SetEnabled(false);
     SetRaised(true);
     if (!shootBricks.empty()) {
         PlayEffectSound();
-        co_await BlackHoleEffect();
+        StartRoutine(BlackHoleEffect());
+        co_await Until([this] { return done; });
         WipeOut(shootBricks, {});
     }
     co_await Shrink(body, kCloseSeconds);
@@ -68,14 +67,14 @@ Routine Qv_Black_hole::DestroyTransformFx() {
 }
 
 Routine Qv_Black_hole::BlackHoleEffect() {
-    RoutineHandle grab;
-    for (const Handle<QvBrick> brick : shootBricks) grab = StartRoutine(GrabBricks(brick));
-    co_await grab;
+    for (const Handle<QvBrick> brick : shootBricks) StartRoutine(GrabBricks(brick));
+    co_await Until([this] { return move; });
     for (const Handle<QvBrick> brick : shootBricks) {
         if (brick) StartRoutine(MoveBricks(brick));
         co_await Seconds(kSecondsBetweenPulls);
     }
     co_await Seconds(kSettleSeconds);
+    done = true;
 }
 
 Routine Qv_Black_hole::GrabBricks(Handle<QvBrick> brick) {
@@ -84,8 +83,9 @@ Routine Qv_Black_hole::GrabBricks(Handle<QvBrick> brick) {
     co_await Tween(kGrabSeconds, [&](float t) {
         if (brick && !brick->isDone) brick->node().SetScale(Lerp(1.0f, kGrabbedScale, t));
     });
+    move = true;
     if (!brick) co_return;
-    brick->glow->Show();
+    brick->ShowGlow(true);
     brick->blackHoleParticle->Play();
 }
 
@@ -96,7 +96,7 @@ Routine Qv_Black_hole::MoveBricks(Handle<QvBrick> brick) {
         if (!brick) return;
         brick->node().SetWorldPosition(Lerp(start, node().WorldPosition(), t));
         brick->node().SetScale(scale * (1 - t));
-        brick->body->SetRotation(-180 * EaseOut(t));
+        brick->body->SetRotation(kPullTurn * EaseOut(t));
     });
     if (brick) brick->ObjectDestroy();
 }

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "bricks/special/SpecialBrick.h"
+#include "bricks/special/RandomTargetBrick.h"
 
 namespace sf {
 
 /// Swallows three random numbered bricks.
-class Qv_Black_hole : public SpecialBrick {
+class Qv_Black_hole : public RandomTargetBrick {
 public:
     Qv_Black_hole();
 
     Handle<Animator> blackHole;
-    BrickList shootBricks;
     RoutineHandle holeCrt;
-
-    void FindBricks();
+    /// The grab has finished; and so has the pull.
+    bool move = false;
+    bool done = false;
 
     void OnStart() override;
 

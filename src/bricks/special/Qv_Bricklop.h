@@ -15,6 +15,7 @@ public:
 
 private:
     void Die() override { ObjectDestroy(); }
+    void Sweep();
     Routine BrickloEffect();
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "bricks/special/SpecialBrick.h"
 
 namespace sf {
@@ -10,15 +13,17 @@ public:
     Qv_Infected_Brick();
 
     Handle<Animator> infectionBrick, infectionTriangle;
+    /// Played when it is cured; and toward the brick that it spreads to.
     Handle<ParticleEffect> particle, infectonParticle;
     /// Active: from its first frame until it is cured.
     bool divided = false;
-    /// The neighbours open to this turn's spread.
-    cells::List neighboard;
+    /// The directions open to this turn's spread: "up", "down", "left" and "right".
+    std::vector<std::string_view> neighboard;
 
-    /// Takes the host's shape and fades in.
+    /// Takes the host's shape.
     void Cover(const QvBrick& host);
     void MoveInfectionDown() { ++gridX; }
+    /// Starts this turn's spread.
     void InfectionEffect();
 
     void OnStart() override;
@@ -26,7 +31,8 @@ public:
 private:
     bool CountsAsLive() const override { return false; }
     void Die() override;
-    Routine FadeInInfection();
+    void CoverTriangle(float degrees);
+    Routine WaitForMultiplication();
     Routine Multiplication(Cell target);
 };
 

@@ -1,5 +1,7 @@
 #include "bricks/special/Qv_Jumper_brick.h"
 
+#include <utility>
+
 #include "bricks/QvBrick.h"
 #include "bricks/QvHitCatcher.h"
 #include "platform/Engine.h"
@@ -15,6 +17,13 @@ constexpr float kLeapSeconds = 0.8f;
 constexpr float kDustShare = 0.75f;
 constexpr float kLandingSeconds = 0.2f;
 
+/// The stages of the landing search, as the console numbers them.
+enum class Search { Begun = 8, Listed, Sifted, Empty, Picked, Reserved, Ended };
+
+void Trace(Search stage) {
+    Log("<color=orange> {} </color>", static_cast<int>(stage));
+}
+
 }  // namespace
 
 Qv_Jumper_brick::Qv_Jumper_brick()
@@ -22,8 +31,6 @@ Qv_Jumper_brick::Qv_Jumper_brick()
 
 void Qv_Jumper_brick::Die() {
     amountText->node().Hide();
-    // From now, so that the rows cannot move between its death and its leap.
-    HoldTurn();
     ReportDestroyed();
     jumperCrt = StartRoutine(JumpAndDestory());
 }
@@ -33,19 +40,32 @@ void Qv_Jumper_brick::LetGo() {
 }
 
 void Qv_Jumper_brick::FindJumpDestination() {
+    Trace(Search::Begun);
     // Never the bottom row, nor the last cell of the row above it.
     cells::List places = cells::All();
-    places.resize(places.size() - cells::Columns() - 1);
+    places.resize(places.size() - maxColRow - 1);
+    Trace(Search::Listed);
     std::erase_if(places, [](Cell cell) { return !cell.Alone<QvBrick>(); });
-    finalDecision = !places.empty();
-    if (!finalDecision) return;
+    Trace(Search::Sifted);
 
-    const Cell landing = Random::Game().Pick(places);
+    finalDecision = !places.empty();
+    if (finalDecision) {
+        AimAt(Random::Game().Pick(places));
+    } else {
+        Trace(Search::Empty);
+    }
+    brickIsFound = true;
+    Trace(Search::Ended);
+}
+
+void Qv_Jumper_brick::AimAt(Cell landing) {
+    Trace(Search::Picked);
     gridX = landing.row;
     gridY = landing.column;
     jumpDestination = landing.Alone<QvBrick>();
     jumpDestination->boosterReserved = true;
     jumpDestinationPosition = landing.Slot()->WorldPosition();
+    Trace(Search::Reserved);
 }
 
 void Qv_Jumper_brick::AddsBricksToList() {
@@ -53,7 +73,9 @@ void Qv_Jumper_brick::AddsBricksToList() {
     affectBricksBox = cells::FirstIn<QvBrick>(box);
     affectSpecialBricksBox = cells::FirstIn<QvHitCatcher>(box);
     Reserve(affectBricksBox, true);
-    if (jumpDestination) affectBricksBox.insert(affectBricksBox.begin(), jumpDestination);
+    if (const Handle<QvBrick> underfoot = OwnCell().Alone<QvBrick>()) {
+        affectBricksBox.insert(affectBricksBox.begin(), underfoot);
+    }
 }
 
 void Qv_Jumper_brick::ClearBricksFromLists() {
@@ -66,6 +88,7 @@ Routine Qv_Jumper_brick::JumpAndDestory() {
     co_await EndOfFrame();
     co_await EndOfFrame();
     FindJumpDestination();
+    co_await Until([this] { return brickIsFound; });
     if (finalDecision) {
         co_await Leap();
         AddsBricksToList();
@@ -77,6 +100,7 @@ Routine Qv_Jumper_brick::JumpAndDestory() {
 Routine Qv_Jumper_brick::Leap() {
     jupmerBrick->Play("jump_merged");
     collider->SetEnabled(false);
+    HoldTurn();
     SetRaised(true);
     targetMark->Show();
     targetMark->SetWorldPosition(jumpDestinationPosition);

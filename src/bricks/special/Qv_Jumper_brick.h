@@ -16,6 +16,8 @@ public:
 
     Handle<QvBrick> jumpDestination;
     Vec2 jumpDestinationPosition;
+    /// The search has finished.
+    bool brickIsFound = false;
     /// A landing place was found; its cell is then in `gridX` and `gridY`.
     bool finalDecision = false;
     BrickList affectBricksBox;
@@ -23,12 +25,14 @@ public:
     RoutineHandle jumperCrt;
 
     void FindJumpDestination();
+    /// Collects the bricks on and around the landing place.
     void AddsBricksToList();
     void ClearBricksFromLists();
 
 private:
     void Die() override;
     void LetGo() override;
+    void AimAt(Cell landing);
     Routine JumpAndDestory();
     Routine Leap();
 };

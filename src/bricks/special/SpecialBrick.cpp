@@ -1,5 +1,8 @@
 #include "bricks/special/SpecialBrick.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "bricks/BallMode.h"
 #include "bricks/QvBrick.h"
 #include "bricks/QvHitCatcher.h"
@@ -12,8 +15,6 @@
 namespace sf {
 
 namespace {
-
-constexpr std::size_t kRandomTargets = 3;
 
 void Pop() {
     QvShatterfieldSoundFx::Instance->PlayPop();
@@ -33,7 +34,7 @@ void SpecialBrick::OnDisable() {
 }
 
 void SpecialBrick::OnContact(const Contact& contact) {
-    if (isDone) return;
+    if (isDone && !rules_.answersWhenDead) return;
     switch (BallModeOf(contact.other.node())) {
         case BallMode::NoBall:
             return;
@@ -53,20 +54,24 @@ void SpecialBrick::OnContact(const Contact& contact) {
 }
 
 void SpecialBrick::TakeHits(int hits) {
+    if (!isDone || rules_.answersWhenDead) Flash();
     if (isDone) return;
-    Flash();
     const bool diesAtOne = rules_.dies == HitRules::Dies::AtOne;
     if (!diesAtOne || hitAmount > 1) {
         hitAmount -= hits;
         ShowNumber();
         ShakeSlight();
-        for (const Handle<ParticleEffect> effect : hitParticle) effect->Play();
+        ShowHit();
         if (rules_.popsOnHit) Pop();
         if (diesAtOne || hitAmount > 0) return;
     }
     isDone = true;
     if (thisCatcher) thisCatcher->clientDone = true;
     Die();
+}
+
+void SpecialBrick::ShowHit() {
+    for (const Handle<ParticleEffect> effect : hitParticle) effect->Play();
 }
 
 void SpecialBrick::SetToOneAndHit() {
@@ -116,14 +121,6 @@ void SpecialBrick::WipeOut(BrickList bricks, SpecialBrickList specials) {
     for (const Handle<QvHitCatcher> special : specials) {
         if (special) special->SetToOneAndHit();
     }
-}
-
-BrickList SpecialBrick::PickTargets(bool (*eligible)(const QvBrick&)) {
-    BrickList bricks = cells::AloneIn<QvBrick>(cells::All());
-    if (eligible) std::erase_if(bricks, [&](Handle<QvBrick> brick) { return !eligible(*brick); });
-    Random::Game().Shuffle(bricks);
-    bricks.resize(std::min(bricks.size(), kRandomTargets));
-    return bricks;
 }
 
 void SpecialBrick::Reserve(const BrickList& bricks, bool reserved) {

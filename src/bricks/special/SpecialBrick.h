@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "bricks/Breakable.h"
 #include "platform/audio/AudioClip.h"
 
@@ -15,21 +17,27 @@ struct HitRules {
     };
 
     Dies dies = Dies::AtZero;
+    /// What a double hit takes.
     int doubleHit = 2;
     /// The reach of a hit's shake in units, and its length in seconds; 0 for none.
     float shake = 0;
+    /// The pop sounds: from a hit that counts, and after the contact of a plain and of a strong ball.
     bool popsOnHit = false;
     bool popsOnPlainBall = false;
     bool popsOnStrongBall = true;
     /// Halving leaves one more than half.
     bool resistsHalving = false;
+    /// Balls still make it sound and glow while it dies.
+    bool answersWhenDead = false;
 };
 
 /// The hit protocol of every special brick. A kind adds its rules and what its death does.
 class SpecialBrick : public Breakable {
 public:
+    /// The names that some kinds know their number and their dead flag by.
     Handle<Label>& amountText = textAmount;
     const bool& objectDestroyed = isDone;
+    /// The frozen look.
     Handle<Node> iceBallFx;
     Handle<QvHitCatcher> thisCatcher;
     /// Played at every hit that counts.
@@ -54,6 +62,8 @@ protected:
 
     /// Called once, with the brick and its hit front marked dead.
     virtual void Die() = 0;
+    /// Plays the effects of a hit that counts.
+    virtual void ShowHit();
     /// Gives back whatever an effect that is cut short has taken hold of.
     virtual void LetGo() {}
 
@@ -66,15 +76,15 @@ protected:
     /// Destroys the numbered bricks, then finishes off the special ones, whose own effects start at once.
     /// It takes copies, since a chain of deaths may have the lists rebuilt.
     static void WipeOut(BrickList bricks, SpecialBrickList specials);
-    /// Up to three numbered bricks from anywhere on the field.
-    static BrickList PickTargets(bool (*eligible)(const QvBrick&) = nullptr);
+    /// Plain and strong balls leave a reserved brick to the effect that picked it.
     static void Reserve(const BrickList& bricks, bool reserved);
+
+    bool holdsTurn_ = false;
 
 private:
     void TakeHits(int hits);
 
     HitRules rules_;
-    bool holdsTurn_ = false;
 };
 
 }  // namespace sf

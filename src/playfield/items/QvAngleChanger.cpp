@@ -18,7 +18,11 @@ constexpr float kDrawRange = 180;
 }  // namespace
 
 void QvAngleChanger::OnEnable() {
-    StartRoutine(Waver(node(), kStandardColumns / static_cast<float>(cells::Columns()), kWaverSmall, Clock::Game));
+    StartRoutine(Waver());
+}
+
+Routine QvAngleChanger::Waver() {
+    return WaverBetween(node(), kStandardColumns / static_cast<float>(cells::Columns()), kWaverSmall, Clock::Game);
 }
 
 void QvAngleChanger::OnStart() {

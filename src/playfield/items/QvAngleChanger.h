@@ -14,11 +14,15 @@ public:
     /// Used: the turn end removes it.
     bool isHit = false;
 
+    /// Keeps the ball's speed.
     static void GiveNewDirection(Body& ball);
 
     void OnEnable() override;
     void OnStart() override;
     void OnTrigger(Collider& other) override;
+
+private:
+    Routine Waver();
 };
 
 }  // namespace sf

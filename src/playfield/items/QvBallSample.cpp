@@ -1,5 +1,7 @@
 #include "playfield/items/QvBallSample.h"
 
+#include <cmath>
+
 #include "platform/physics/Physics.h"
 
 namespace sf {
@@ -15,7 +17,8 @@ void QvBallSample::OnContact(const Contact&) {
     Vec2& velocity = rigidbody->velocity;
     const float slope = std::abs(velocity.Angle());
     if (slope >= kLevelDegrees && slope <= 180 - kLevelDegrees) return;
-    velocity = (velocity.Normalized() + kNudge).Normalized() * velocity.Length();
+    dir = velocity.Normalized() + kNudge;
+    velocity = dir.Normalized() * velocity.Length();
 }
 
 }  // namespace sf

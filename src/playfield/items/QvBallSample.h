@@ -10,6 +10,8 @@ class Body;
 class QvBallSample : public Component {
 public:
     Handle<Body> rigidbody;
+    /// The direction of the last nudge.
+    Vec2 dir;
 
     void OnContact(const Contact& contact) override;
 };

@@ -10,7 +10,11 @@ namespace sf {
 
 void QvExtraBall::OnEnable() {
     // One that was lifted off the field in mid-fall comes back spent.
-    StartRoutine(isHit ? MoveToFloor() : Waver(extraCircleSprite, 1, kWaverSmall, Clock::Real));
+    StartRoutine(isHit ? MoveToFloor() : Waver());
+}
+
+Routine QvExtraBall::Waver() {
+    return WaverBetween(extraCircleSprite, 1, kWaverSmall, Clock::Real);
 }
 
 void QvExtraBall::OnStart() {

@@ -21,6 +21,7 @@ public:
     void OnTrigger(Collider& other) override;
 
 private:
+    Routine Waver();
     Routine MoveToFloor();
 };
 

@@ -31,13 +31,13 @@ void QvFireIceBall::DenormalizeBall() {
 
 void QvFireIceBall::TurnToIceBall() {
     DenormalizeBall();
-    node().name = kIceBallName;
+    node().name = iceBallTag;
     iceBallHolder = Instantiate(iceBall, node());
 }
 
 void QvFireIceBall::TurnToFireBall() {
     DenormalizeBall();
-    node().name = kFireBallName;
+    node().name = fireBallTag;
     fireBallHolder = Instantiate(fireBall, node());
 }
 
@@ -49,7 +49,7 @@ void QvFireIceBall::TurnToPowerBall(int kind) {
     strongBallActive = strong;
     bouncyBallActive = !strong;
     if (!strong) bounce = true;
-    node().name = strong ? kStrongBallName : bouncyBallName;
+    node().name = strong ? strongBallName : bouncyBallName;
     Destroy(powerBall);
     powerBall = Instantiate(strong ? strongBall : bouncyBall, node());
 }

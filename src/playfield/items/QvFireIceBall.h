@@ -26,9 +26,14 @@ public:
 
     Handle<Image> ballSprite;
     Handle<Collider> ballCol;
+    /// The collider's radius in the normal mode, and in every other.
     float ballColRadiusKeeper = 0;
     float iceFireBallRadius = 0;
+    /// The ball's name in each mode.
     std::string defaultName = "ball";
+    std::string fireBallTag{kFireBallName};
+    std::string iceBallTag{kIceBallName};
+    std::string strongBallName{kStrongBallName};
     std::string bouncyBallName = "bouncyBall";
     Template fireBall, iceBall, strongBall, bouncyBall;
     /// The effects attached at present.

@@ -1,5 +1,7 @@
 #include "playfield/items/QvLaser.h"
 
+#include <array>
+
 #include "bricks/BallMode.h"
 #include "bricks/QvBrick.h"
 #include "bricks/QvHitCatcher.h"
@@ -27,8 +29,8 @@ void HitEach(BrickList bricks, SpecialBrickList specials) {
 }  // namespace
 
 void QvLaser::PrepareLaser() {
-    constexpr std::array kDirections{"vertikalna", "horizontalna", "obe"};
-    Log("aktivna je {}", kDirections[static_cast<int>(laserType)]);
+    constexpr std::array kLogLines{"aktivna je vertikalna", "aktivna je horizontalna", "aktivna je obe"};
+    Log("{}", kLogLines[static_cast<int>(laserType)]);
     AddBricksToLists();
 }
 
@@ -40,7 +42,7 @@ void QvLaser::ShowMark() {
 
 void QvLaser::AddBricksToLists() {
     ShowMark();
-    const cells::List row = cells::Row(gridX);
+    const cells::List row = OwnRow();
     const cells::List column = cells::Column(gridY);
     affectBricksHor = cells::AloneIn<QvBrick>(row);
     affectBricksVer = cells::AloneIn<QvBrick>(column);

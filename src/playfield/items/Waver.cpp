@@ -1,5 +1,7 @@
 #include "playfield/items/Waver.h"
 
+#include <utility>
+
 namespace sf {
 
 namespace {
@@ -8,7 +10,7 @@ constexpr float kHalfTurnSeconds = 1;
 
 }  // namespace
 
-Routine Waver(Handle<Node> part, float fromScale, float toScale, Clock clock) {
+Routine WaverBetween(Handle<Node> part, float fromScale, float toScale, Clock clock) {
     for (float angle = 0;; angle = 180 - angle, std::swap(fromScale, toScale)) {
         co_await Tween(kHalfTurnSeconds, clock, [&](float t) {
             part->SetScale(Lerp(fromScale, toScale, t));

@@ -8,6 +8,6 @@ namespace sf {
 inline constexpr float kWaverSmall = 0.8f;
 
 /// The endless idle motion of an item: half a turn while its scale goes from one value to the other, and half back.
-Routine Waver(Handle<Node> part, float fromScale, float toScale, Clock clock);
+Routine WaverBetween(Handle<Node> part, float fromScale, float toScale, Clock clock);
 
 }  // namespace sf

@@ -15,16 +15,18 @@ Template CellTemplate(QvLevel::brickTypes kind) {
     const auto named = [kind](void (*build)(Node&)) { return Template{std::string(BrickTypeName(kind)), build}; };
     switch (kind) {
         case Square:
-        case GlassSquare:
         case Protected:
         case SwitchSquare:
         case BagSquare:
             return named(BuildSquareBrick);
         case Triangle:
-        case GlassTriangle:
         case ProtectedTriangle:
         case SwitchTriangle:
             return named(BuildTriangleBrick);
+        case GlassSquare:
+            return named(BuildGlassSquare);
+        case GlassTriangle:
+            return named(BuildGlassTriangle);
         case Laser:
             return named(BuildLaser);
         case PlusBall:

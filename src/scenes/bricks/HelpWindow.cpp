@@ -1,5 +1,9 @@
 #include "scenes/bricks/HelpWindow.h"
 
+#include <string>
+#include <vector>
+
+#include "scenes/bricks/Parts.h"
 #include "scenes/field/FieldSlots.h"
 #include "scenes/kit/Kit.h"
 #include "ui/QvUIMainController.h"
@@ -33,13 +37,23 @@ private:
     int open_ = 0;
 };
 
+/// Puts the bricks' tuning value in the place of each "{name}".
+std::string WithTunedValues(std::string text) {
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{')) {
+        const std::size_t length = text.find('}', open) - open;
+        const int value = brick_parts::Tuning()[text.substr(open + 1, length - 1)].Int();
+        text.replace(open, length + 1, std::to_string(value));
+    }
+    return text;
+}
+
 void AddEntry(Node& page, const Data& entry, float y) {
     Node& card = kit::AddCard(page, {0, y}, kCardSize);
     Node& well = kit::AddWell(card, {-328, 0}, {172, 172});
     kit::Pulse(kit::AddIcon(well, entry["picture"].Text(), {}, 148).node(), 0.025f, 2.2f);
     kit::AddLabel(card, entry["name"].Text(),
                   {.at = {96, 62}, .size = 44, .colour = kit::kGold, .box = {630, 56}, .align = Align::Left});
-    kit::AddLabel(card, entry["text"].Text(),
+    kit::AddLabel(card, WithTunedValues(entry["text"].Text()),
                   {.at = {96, -28}, .size = 32, .box = {630, 124}, .align = Align::Left, .wrap = true, .edge = false});
 }
 

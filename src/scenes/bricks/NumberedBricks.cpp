@@ -3,6 +3,7 @@
 #include "bricks/BrickLayers.h"
 #include "bricks/QvBrick.h"
 #include "bricks/QvBrickProtection.h"
+#include "bricks/QvGlassBrick.h"
 #include "bricks/Qv_X2X3_Help_Object.h"
 #include "scenes/bricks/Parts.h"
 #include "scenes/bricks/SpecialBricks.h"
@@ -14,6 +15,9 @@ using namespace brick_parts;
 namespace {
 
 constexpr float kHalf = field::kCellSize / 2;
+// The middle of a double and of a triple brick, from the middle of its first cell.
+constexpr Vec2 kDoubleAt{kHalf, 0};
+constexpr Vec2 kTripleAt{2 * kHalf, 0};
 // A barrier stands out far enough to be met before its brick, and too little to make a step in a wall of bricks.
 constexpr float kBarrierLead = 0.0005f;
 constexpr float kBarrierDepth = 0.01f;
@@ -25,7 +29,7 @@ public:
 
     // Runs once, after the grid has turned the brick and before it is first drawn.
     void OnAnimate() override {
-        const int quarters = static_cast<int>(std::lround(brick_->node().Rotation() / 90)) & 3;
+        const int quarters = QuarterTurns(brick_->triangleRotation);
         for (int i = 0; i < QvBrick::kColours; ++i) {
             Image& face = *brick_->colorBlocks[i];
             face.sprite = fmt::format("bricks/triangle_{}_{}", kit::NameOf(static_cast<Colour>(i)), quarters * 90);
@@ -94,11 +98,11 @@ QvBrick& AddBrick(Node& root) {
 void AddCoats(QvBrick& brick, std::string_view shape) {
     Node& body = *brick.body;
     brick.glassImage = AddHidden(body, fmt::format("glass_{}", shape));
+    brick.bagImage = kit::Pulse(AddHidden(body, "bag"), 0.025f);
     brick.iceBrick = AddHidden(body, "frost");
     brick.iceBallEffect = AddHidden(body, fmt::format("frozen_{}", shape));
     brick.poisonImage = AddHidden(body, "poison");
     brick.visibilityEffect = AddHidden(body, fmt::format("switch_{}", shape));
-    brick.bagImage = AddHidden(body, "bag", Pixels(29, -29));
     brick.glow = AddHidden(body, fmt::format("glow_{}", shape));
 }
 
@@ -115,16 +119,14 @@ void BuildSquareBrick(Node& root) {
     brick.collider = AddSolidBox(root);
     brick.X2X3_Help_Obj = {"BrickSpan", BuildHelpObject};
 
-    const Vec2 doubleAt{kHalf, 0};
-    const Vec2 tripleAt{2 * kHalf, 0};
     brick.colorBlocks = AddColours(body, "square");
-    brick.colorBlocksX2 = AddColours(body, "double", doubleAt);
-    brick.colorBlocksX3 = AddColours(body, "triple", tripleAt);
-    brick.frozenX2 = AddHidden(body, "frozen_double", doubleAt);
-    brick.frozenX3 = AddHidden(body, "frozen_triple", tripleAt);
+    brick.X2ContainerColors = {"doubleColours", [](Node& container) { AddColours(container, "double", kDoubleAt); }};
+    brick.X3ContainerColors = {"tripleColours", [](Node& container) { AddColours(container, "triple", kTripleAt); }};
+    brick.frozenX2 = AddHidden(body, "frozen_double", kDoubleAt);
+    brick.frozenX3 = AddHidden(body, "frozen_triple", kTripleAt);
     AddCoats(brick, "square");
-    brick.glowX2 = AddHidden(body, "glow_double", doubleAt);
-    brick.glowX3 = AddHidden(body, "glow_triple", tripleAt);
+    brick.glowX2 = AddHidden(body, "glow_double", kDoubleAt);
+    brick.glowX3 = AddHidden(body, "glow_triple", kTripleAt);
     brick.textAmount = AddNumber(body, Pixels(0, 3));
 
     for (const float outward : {180, 0, 90, 270}) AddBarrier(brick, outward);
@@ -138,11 +140,21 @@ void BuildTriangleBrick(Node& root) {
     brick.colorBlocks = AddColours(*brick.body, "triangle", {}, "_0");
     root.Add<UprightTriangle>(brick);
     AddCoats(brick, "triangle");
-    brick.textAmount = AddNumber(*brick.body, Pixels(-20, 21), 36);
+    brick.textAmount = AddNumber(*brick.body, Pixels(-19, 20), 40);
 
     AddBarrier(brick, 180);
     AddBarrier(brick, 90);
     AddBarrier(brick, -45, 0, kCell.Length());
+}
+
+void BuildGlassSquare(Node& root) {
+    BuildSquareBrick(root);
+    root.Add<QvGlassBrick>();
+}
+
+void BuildGlassTriangle(Node& root) {
+    BuildTriangleBrick(root);
+    root.Add<QvGlassBrick>();
 }
 
 }  // namespace sf

@@ -8,5 +8,7 @@ namespace sf {
 void BuildSquareBrick(Node& root);
 /// Its right angle is at the top left until it is turned.
 void BuildTriangleBrick(Node& root);
+void BuildGlassSquare(Node& root);
+void BuildGlassTriangle(Node& root);
 
 }  // namespace sf

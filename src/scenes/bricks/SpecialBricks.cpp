@@ -21,12 +21,12 @@ using namespace brick_parts;
 namespace {
 
 template <class Kind>
-Kind& AddSpecial(Node& root) {
+Kind& AddSpecial(Node& root, Handle<Kind> QvHitCatcher::*reference) {
     auto& brick = root.Add<Kind>();
     AddBody(brick);
     brick.collider = AddSolidBox(root);
     brick.thisCatcher = root.Add<QvHitCatcher>();
-    brick.thisCatcher->client = brick;
+    (*brick.thisCatcher).*reference = brick;
     return brick;
 }
 
@@ -37,9 +37,8 @@ Node& AddFlare(Node& parent, Vec2 at = {}, float size = 2) {
 }
 
 /// What goes over a kind's own pictures.
-void AddCoats(SpecialBrick& brick, Vec2 numberAt, float numberSize = 38) {
-    brick.iceBallFx = AddHidden(*brick.body, "frozen_square");
-    brick.iceBallFx->tint.a = 0.7f;
+void AddCoats(SpecialBrick& brick, Vec2 numberAt, float numberSize = 44) {
+    brick.iceBallFx = AddHidden(*brick.body, "frozen_clear");
     brick.glow = AddFlare(*brick.body);
     brick.textAmount = AddNumber(*brick.body, numberAt, numberSize);
 }
@@ -68,9 +67,12 @@ ParticleStyle Drift(Sprite sprite, Between size, float seconds) {
 }
 
 QvFireWorkBrick::Rocket AddRocket(Node& root, Colour colour) {
-    Node& rocket = AddHidden(root, "rocket");
+    Node& rocket = root.AddChild("flier");
+    rocket.Hide();
     rocket.sortingOrder = kEffectOrder;
-    AddEffect(rocket, kit::Trail(kit::kGold), Pixels(0, -30));
+    Node& picture = AddPicture(rocket, "rocket");
+    picture.SetRotation(-QvFireWorkBrick::kRocketLean);
+    AddEffect(picture, kit::Trail(kit::kGold), Pixels(0, -30));
     ParticleStyle burst = kit::Sparks(kit::Light(colour), 36);
     burst.life = {0.5f, 0.9f};
     burst.speed = {400, 760};
@@ -89,7 +91,7 @@ Animator& AddTentacle(Node& parent, float degrees) {
 }  // namespace
 
 void BuildBomb(Node& root) {
-    auto& bomb = AddSpecial<QvBombBrick>(root);
+    auto& bomb = AddSpecial(root, &QvHitCatcher::bombBrick);
     Node& rig = AddRig(*bomb.body, "bomb").node();
     AddPicture(rig, "slab_steel");
     AddPicture(AddPicture(rig, "bomb"), "fuse_spark", Pixels(35, 34));
@@ -111,7 +113,7 @@ void BuildBomb(Node& root) {
 }
 
 void BuildJumper(Node& root) {
-    auto& jumper = AddSpecial<Qv_Jumper_brick>(root);
+    auto& jumper = AddSpecial(root, &QvHitCatcher::jumperBrick);
     jumper.effectSound = "bricks/jumper_leap";
     jumper.targetMark = kit::Spin(AddHidden(root, "target"), 120);
     jumper.targetMark->SetSiblingIndex(0);
@@ -122,12 +124,12 @@ void BuildJumper(Node& root) {
     AddPicture(frog, "jumper_legs");
     AddPicture(AddPicture(frog, "jumper_body"), "jumper_eyes", Pixels(0, 33));
     AddHidden(jumper.mainJumperAnim->node(), "blast").sortingOrder = kEffectOrder;
-    AddCoats(jumper, Pixels(0, -14), 36);
+    AddCoats(jumper, Pixels(0, -16), 42);
     jumper.particles = AddEffect(root, kit::Smoke(kit::Light(Colour::Teal).WithAlpha(0.5f)));
 }
 
 void BuildBricklop(Node& root) {
-    auto& bricklop = AddSpecial<Qv_Bricklop>(root);
+    auto& bricklop = AddSpecial(root, &QvHitCatcher::bricklop);
     bricklop.effectSound = "bricks/bricklop_beam";
     bricklop.bricklop = AddRig(*bricklop.body, "bricklop");
     bricklop.figure = bricklop.bricklop->node();
@@ -135,11 +137,11 @@ void BuildBricklop(Node& root) {
     AddPicture(head, "bricklop_eye", Pixels(16, 17));
     kit::AddPart(head, "charge", "fx/glow", Pixels(50, 17), {1.6f, 1.6f}, kit::kCyan).node().Hide();
     AddBeam(*bricklop.figure, "beam_cyan", 0, "beam", false).SetPosition(Pixels(50, 17));
-    AddCoats(bricklop, Pixels(0, -22), 36);
+    AddCoats(bricklop, Pixels(0, -22), 42);
 }
 
 void BuildMonster(Node& root) {
-    auto& monster = AddSpecial<QvMonsterBrick>(root);
+    auto& monster = AddSpecial(root, &QvHitCatcher::monsterBrick);
     monster.moveSpeed = Tuning()["monsterSpeed"].Float();
     monster.distanceDestroy = Tuning()["monsterReach"].Float();
     monster.monster = AddRig(*monster.body, "monster");
@@ -150,11 +152,11 @@ void BuildMonster(Node& root) {
     Node& beast = monster.figure->AddChild("beast");
     AddPicture(beast.AddChild("jaw", hinge), "monster_jaw", -hinge);
     AddPicture(beast.AddChild("head", hinge), "monster_head", -hinge);
-    AddCoats(monster, Pixels(0, -31), 34);
+    AddCoats(monster, Pixels(0, -30), 40);
 }
 
 void BuildFirework(Node& root) {
-    auto& firework = AddSpecial<QvFireWorkBrick>(root);
+    auto& firework = AddSpecial(root, &QvHitCatcher::fireWorkBrick);
     firework.launchSpeed = Tuning()["rocketFlightSeconds"].Float();
     Node& rig = AddRig(*firework.body, "firework").node();
     firework.iconRocket = AddPicture(rig, "firework_rockets");
@@ -167,7 +169,7 @@ void BuildFirework(Node& root) {
 }
 
 void BuildBlackHole(Node& root) {
-    auto& hole = AddSpecial<Qv_Black_hole>(root);
+    auto& hole = AddSpecial(root, &QvHitCatcher::blackHole);
     hole.effectSound = "bricks/black_hole";
     hole.blackHole = AddRig(*hole.body, "black_hole");
     Node& rig = hole.blackHole->node();
@@ -175,18 +177,18 @@ void BuildBlackHole(Node& root) {
     Node& vortex = rig.AddChild("vortex");
     AddPicture(vortex, "hole_swirl");
     AddPicture(vortex, "hole_core");
-    AddCoats(hole, {}, 34);
+    AddCoats(hole, {}, 42);
 }
 
 void BuildToxicBrick(Node& root) {
-    auto& toxic = AddSpecial<QvToxicBrick>(root);
+    auto& toxic = AddSpecial(root, &QvHitCatcher::toxicBrick);
     Node& rig = AddRig(*toxic.body, "toxic").node();
     AddPicture(rig, "toxic_barrel");
     kit::AddPart(rig, "bubble_left", "bricks/toxic_bubble", Pixels(-10, 38));
     kit::AddPart(rig, "bubble_right", "bricks/toxic_bubble", Pixels(17, 38));
-    AddCoats(toxic, Pixels(0, -11), 36);
+    AddCoats(toxic, Pixels(0, -11));
 
-    toxic.hitParticle = {AddEffect(root, Drops(2), Pixels(0, 30))};
+    toxic.hitPrticle = AddEffect(root, Drops(2), Pixels(0, 30));
     toxic.toxicParticle = AddEffect(root, Drops(24));
     toxic.splash = AddEffect(root, {.sprite = "bricks/toxic_bubble",
                                     .burst = 14,
@@ -198,7 +200,7 @@ void BuildToxicBrick(Node& root) {
 }
 
 void BuildAlien(Node& root) {
-    auto& alien = AddSpecial<Qv_Alien_Brick>(root);
+    auto& alien = AddSpecial(root, &QvHitCatcher::alienBrick);
     alien.tentacle_up = AddTentacle(*alien.body, 90);
     alien.tentacle_down = AddTentacle(*alien.body, 270);
     alien.tentacle_left = AddTentacle(*alien.body, 180);
@@ -208,7 +210,7 @@ void BuildAlien(Node& root) {
     AddPicture(blob, "alien_antennae");
     AddPicture(blob, "alien_body");
     AddPicture(blob, "alien_eye", Pixels(0, 13));
-    AddCoats(alien, Pixels(0, -25), 36);
+    AddCoats(alien, Pixels(0, -25), 42);
 
     ParticleStyle goo = kit::Shards(kit::Light(Colour::Green), 16);
     goo.sprite = "fx/dot";
@@ -216,11 +218,11 @@ void BuildAlien(Node& root) {
 }
 
 void BuildGasBrick(Node& root) {
-    auto& gas = AddSpecial<QvGasBrick>(root);
+    auto& gas = AddSpecial(root, &QvHitCatcher::gasBrick);
     gas.increaseAmount = Tuning()["gasIncreaseAmount"].IntIn(1, 100);
     Node& rig = AddRig(*gas.body, "gas").node();
     AddPicture(AddPicture(rig, "gas_tank"), "gas_valve", Pixels(30, 31));
-    AddCoats(gas, Pixels(0, -2), 40);
+    AddCoats(gas, Pixels(0, -2));
 
     for (const float degrees : {0, 90, 180, 270}) {
         gas.gasSprites.push_back(AddEffect(root, Drift("bricks/gas_puff", {26, 42}, 0.35f)));
@@ -239,10 +241,11 @@ void BuildInfection(Node& root) {
     Node& body = AddBody(overlay);
     overlay.infectionBrick = AddRig(body, "infection");
     kit::AddPart(overlay.infectionBrick->node(), "goo", "bricks/infection_square");
-    overlay.infectionTriangle = AddRig(body, "infection");
-    kit::AddPart(overlay.infectionTriangle->node(), "goo", "bricks/infection_triangle");
-    AddFlare(overlay.infectionTriangle->node(), Pixels(-24, 24), 1.2f);
-    AddCoats(overlay, {});
+    overlay.infectionTriangle = AddRig(body, "infection_triangle");
+    Node& pose = overlay.infectionTriangle->node().AddChild("pose");
+    kit::AddPart(pose, "goo", "bricks/infection_triangle");
+    AddFlare(pose, Pixels(-24, 24), 1.2f);
+    AddCoats(overlay, {}, 42);
     overlay.textAmount->style.colour = kPoison;
 
     ParticleStyle goo = kit::Shards(kPink, 12);

@@ -1,6 +1,6 @@
 #include "platform/physics/detail/Flight.h"
 
-#include <tuple>
+#include <algorithm>
 #include <utility>
 
 namespace sf::physics {
@@ -27,6 +27,25 @@ bool Flight::Touches() const {
     return body_.collider_ && body_.collider_->Running() && !body_.collider_->isTrigger;
 }
 
+Flight::Ahead Flight::LookAlong(const Path& path) {
+    Ahead ahead{.deepest = {path.radius - kSlop}};
+    for (const Placement* placement : space_.Near(path, body_.collidesWith)) {
+        Collider& other = *placement->collider;
+        const Separation separation = placement->shape.SeparationFrom(path.from);
+        if (separation.distance > path.radius + path.reach) continue;
+        if (!other.isTrigger) {
+            ahead.solid.Sweep(*placement, path);
+            if (separation.distance >= ahead.deepest.distance) continue;
+            ahead.intruder = &other;
+            ahead.deepest = separation;
+        } else if (!IsInside(other)) {
+            if (separation.distance < path.radius) ahead.trigger.Offer(other, {});
+            ahead.trigger.Sweep(*placement, path);
+        }
+    }
+    return ahead;
+}
+
 float Flight::FlyLeg(float seconds) {
     const float speed = body_.velocity.Length();
     if (!(speed > 0)) return 0;
@@ -36,23 +55,7 @@ float Flight::FlyLeg(float seconds) {
                     circle.radius_ * world.xAxis.Length()};
     ForgetLeftTriggers(path);
 
-    FirstHit solid;
-    FirstHit trigger;
-    Collider* intruder = nullptr;
-    Separation deepest{path.radius - kSlop};
-    for (const Placement* placement : space_.Near(path, body_.collidesWith)) {
-        Collider& other = *placement->collider;
-        const Separation separation = placement->shape.SeparationFrom(path.from);
-        if (separation.distance > path.radius + path.reach) continue;
-        if (!other.isTrigger) {
-            solid.Sweep(*placement, path);
-            if (separation.distance < deepest.distance) std::tie(intruder, deepest) = std::pair(&other, separation);
-        } else if (!IsInside(other)) {
-            if (separation.distance < path.radius) trigger.Offer(other, {});
-            trigger.Sweep(*placement, path);
-        }
-    }
-
+    const auto [solid, trigger, intruder, deepest] = LookAlong(path);
     if (intruder && !std::exchange(pushed_, true) && PushOut(path, *intruder, deepest)) return seconds;
     if (trigger.collider && (!solid.collider || trigger.impact.distance <= solid.impact.distance)) {
         MoveTo(path, path.At(trigger.impact.distance));

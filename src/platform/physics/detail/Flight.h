@@ -12,6 +12,15 @@ public:
     void Run(float seconds);
 
 private:
+    /// What a path meets first, and the solid that lies deepest over its start.
+    struct Ahead {
+        FirstHit solid;
+        FirstHit trigger;
+        Collider* intruder = nullptr;
+        Separation deepest;
+    };
+
+    Ahead LookAlong(const Path& path);
     /// Flies to the next touch and returns the seconds that are then left.
     float FlyLeg(float seconds);
     bool Touches() const;

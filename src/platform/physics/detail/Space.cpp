@@ -1,5 +1,8 @@
 #include "platform/physics/detail/Space.h"
 
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <utility>
 
 namespace sf::physics {
