@@ -69,10 +69,17 @@ TEST_F(LevelEnd, DoubledCoinsCountUpAndCanBeHadOnce) {
     const int coins = resources().Coins();
     const int earned = grid().thisRoundMoney;
     grid().DoubleEarnedMoneyReward();
-    game().Wait(3);
     EXPECT_EQ(resources().Coins(), coins + earned);
-    EXPECT_TRUE(game().Shows(fmt::format("+{}", 2 * earned)));
     EXPECT_FALSE(game().FindControl("win.double")->enabled);
+
+    // The amount climbs a coin every 0.03 s, so it takes longer the more the level paid.
+    constexpr double kSecondsPerCoin = 0.03;
+    game().Wait(kSecondsPerCoin * earned / 2);
+    EXPECT_FALSE(game().Shows(fmt::format("+{}", 2 * earned)));
+    EXPECT_TRUE(
+        game().WaitUntil([&] { return game().Shows(fmt::format("+{}", 2 * earned)); }, kSecondsPerCoin * earned));
+    game().Wait(1);
+    EXPECT_EQ(resources().Coins(), coins + earned);
 }
 
 TEST_F(LevelEnd, ReplayStartsAgainAndTheLastLevelLeadsToTheMap) {
