@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <fstream>
+
+#include "levels/Check.h"
+#include "levels/Playtest.h"
+#include "support/GameTest.h"
+
+namespace sf {
+
+void PrintTo(const LevelId& level, std::ostream* out) {
+    *out << "level " << level.Name();
+}
+
+namespace {
+
+TEST(Levels, EveryLevelAndGiftTablePassesTheChecks) {
+    EXPECT_THAT(CheckLevels(), testing::IsEmpty());
+}
+
+/// The careful player's best seed for each level, written by `shatterfield-levels playtest --record`.
+std::map<std::string, int> RecordedSeeds() {
+    std::ifstream in(TestFile("levels/winning-seeds.txt"));
+    std::map<std::string, int> seeds;
+    std::string level;
+    for (int seed = 0; in >> level >> seed;) seeds[level] = seed;
+    return seeds;
+}
+
+class RecordedWin : public testing::TestWithParam<LevelId> {};
+
+// A change to the rules that makes a level unwinnable shows here; re-record with the level tool when a change is
+// meant to alter how the levels play.
+TEST_P(RecordedWin, TheCarefulPlayerWinsWithTheRecordedSeed) {
+    const LevelId level = GetParam();
+    const auto seeds = RecordedSeeds();
+    const auto seed = seeds.find(level.Name());
+    ASSERT_NE(seed, seeds.end()) << "no seed is recorded for level " << level.Name();
+    ASSERT_GT(seed->second, 0) << "level " << level.Name() << " was never won when it was recorded";
+    const LevelResult result = Play({.level = level, .careful = true, .seed = seed->second});
+    EXPECT_TRUE(result.won) << "level " << level.Name() << " with seed " << seed->second;
+    EXPECT_EQ(result.stars, 3) << "three stars are out of reach on level " << level.Name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RecordedWin, testing::ValuesIn(LevelId::All()),
+                         [](const testing::TestParamInfo<LevelId>& info) { return info.param.Name(); });
+
+}  // namespace
+}  // namespace sf
