@@ -110,6 +110,7 @@ void Monkey::TapTwice() {
 
 void Monkey::TapAnywhere() {
     const Vec2 point = AnyPoint();
+    ledger_.Check();
     Note(fmt::format("tap at {:.0f} {:.0f}", point.x, point.y));
     driver_->TapAt(point);
 }
@@ -258,6 +259,8 @@ void Monkey::Start() {
 }
 
 void Monkey::Tap(const ControlView& control) {
+    // One deed can start a level and use a booster in it: a new run is weighed before any tap can spend.
+    ledger_.Check();
     Note("tap " + control.name);
     if (control.enabled) coverage_.NoteTap(control.name);
     driver_->TapAt(control.rect.Centre());
