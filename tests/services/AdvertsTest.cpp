@@ -70,6 +70,32 @@ TEST_F(AdvertTest, AButtonAtItsLimitIsGreyUntilTheLimitEndsAlsoAfterARestart) {
     EXPECT_TRUE(game().FindControl("store.video")->enabled);
 }
 
+TEST_F(AdvertTest, TheFirstPlacementThatAllowsAShowTakesItAndTheOnesBeforeCountTheRequest) {
+    using AdLimit = QV_AdMob_AdPlacement::AdLimit;
+    LaunchToMenu();
+    const auto addPlacement = [](std::vector<AdLimit> limits, int coins) -> QV_AdMob_AdPlacement& {
+        auto& placement = *adverts().adPlacements.emplace_back(std::make_unique<QV_AdMob_AdPlacement>());
+        placement.uniqueId = fmt::format("menu{}", coins);
+        placement.location = Location::MainMenu;
+        placement.adUnitId = *adverts().PlacementsAt(Location::ShopCoin, AdType::RewardedVideo).front()->adUnitId;
+        placement.limitConditions = std::move(limits);
+        placement.reward.Coins = coins;
+        return placement;
+    };
+    QV_AdMob_AdPlacement& everySecond =
+        addPlacement({{.limitType = AdLimit::LimitType::MaxNumberInLevelFrame, .levelNumberLimit = 2}}, 1);
+    addPlacement({}, 10);
+
+    EXPECT_TRUE(adverts().ADS_IsAdReady(Location::MainMenu, AdType::RewardedVideo));
+    EXPECT_EQ(everySecond.numOfLevelsShown, 0);
+    for (const int coins : {10, 11, 21}) {
+        adverts().ADS_ShowAd(Location::MainMenu, AdType::RewardedVideo);
+        game().Wait(6.2);
+        EXPECT_EQ(store().Coins(), coins);
+    }
+    EXPECT_EQ(everySecond.numOfLevelsShown, 1);
+}
+
 TEST_F(AdvertTest, AButtonThatHidesItselfComesBackWhenItsAdvertDoes) {
     LaunchToMenu();
     adverts().PlacementsAt(Location::Gift, AdType::RewardedVideo).front()->isEnabled = false;
