@@ -100,9 +100,9 @@ void AwsConnection::AwsConnectionFailed() {
     gettingCloudSave = false;
 }
 
+// A file left by an upload that the end of a run cut short holds older progress, so it is always written afresh.
 std::string AwsConnection::GetFileHelper() {
     const std::string path = LocalPathOf(*FileName);
-    if (files::Exists(path)) return *FileName;
     const Profile* record = XmlLoader::Instance->RecordToSave();
     if (!record) throw FileError("there is no profile to upload yet");
     QvGameResources::Instance->SetSkinInfoXML();

@@ -42,7 +42,7 @@ public:
     void AwsConnectionFailed();
     /// Uploads the local file FileName, then deletes it.
     void PostObject();
-    /// Gives FileName, after writing the profile's XML there if there is no such file. Throws FileError.
+    /// Writes the profile's XML to the file FileName and gives that name. Throws FileError.
     static std::string GetFileHelper();
     /// A browser upload policy that holds for a day. Throws std::invalid_argument.
     static std::string GetPostPolicy(std::string_view bucketName, std::string_view key, std::string_view contentType);

@@ -64,6 +64,9 @@ std::optional<Profile> XmlLoader::ReadSaveFile() {
         } catch (const std::runtime_error& damage) {
             const std::string aside = files::SetAside(path);
             LogError("The saved game is damaged ({}); it was kept as {}", damage.what(), aside);
+            StartRoutine(
+                TellPlayer("Your saved game was damaged and could not be read. It is kept aside, and a new "
+                           "game has begun."));
         }
     } catch (const FileError& error) {
         LogError("The saved game is left as it is, and this run will not be saved: {}", error.what());

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "platform/services/cloud/CloudStore.h"
 #include "profile/AwsConnection.h"
 #include "profile/QvGameResources.h"
 #include "profile/XmlLoader.h"
@@ -136,6 +137,8 @@ protected:
         player.StarsAmountScore = {3, 2, 1};
         player.BallSkinsList = {{true, false}, {false, false}, {true, true}};
         Connect();
+        // What an upload cut short by a quit left behind, which must not be sent in place of the live profile.
+        files::Replace(DataDir() + "/" + *AwsConnection::FileName, ProfileToXml(onDevice));
         Upload();
         player = onDevice;
         Connect();
@@ -180,8 +183,14 @@ TEST_F(CloudServerTest, APlayerWithoutAnAddressHasNoCloudCopyWhateverTheStoreHol
 
 TEST_F(CloudServerTest, AnObjectThatIsNoProfileCountsAsAFailedDownload) {
     Connect();
-    files::Replace(DataDir() + "/" + *AwsConnection::FileName, "<profile><hearts>");
-    Upload();
+    bool stored = false;
+    Services::Get()
+        .Cloud(Services::Get().Config().cloud)
+        .Put("saves", *AwsConnection::FileName, "<profile><hearts>", [&](const CloudResult& result) {
+            ASSERT_EQ(result.outcome, CloudResult::Outcome::Done);
+            stored = true;
+        });
+    Await([&] { return stored; });
     EXPECT_THAT(LogIn(), HasSubstr("Unknown encountered on server. Message:'malformed XML"));
     ExpectLocalProfileKept(100);
 }

@@ -136,14 +136,12 @@ TEST(ProfileFormsTest, OtherRootsAndInputsThatWouldExhaustTheMachineAreRefused) 
     }
 }
 
-TEST(ProfileFormsTest, EveryTruncationIsRefused) {
-    const std::string stream = Sample("veteran.bin");
-    for (std::size_t size = 0; size < stream.size(); ++size) {
-        ASSERT_THROW(ProfileFromStream(stream.substr(0, size)), std::runtime_error) << size;
-    }
-    const std::string xml = Sample("new.xml");
-    for (std::size_t size = 0; size < xml.size(); ++size) {
-        ASSERT_THROW(ProfileFromXml(xml.substr(0, size)), std::runtime_error) << size;
+TEST_P(SampleTest, EveryTruncationIsRefused) {
+    for (const auto& [extension, read] : {std::pair(".bin", &ProfileFromStream), std::pair(".xml", &ProfileFromXml)}) {
+        const std::string sample = Sample(GetParam() + extension);
+        for (std::size_t size = 0; size < sample.size(); ++size) {
+            ASSERT_THROW(read(sample.substr(0, size)), std::runtime_error) << extension << " cut to " << size;
+        }
     }
 }
 

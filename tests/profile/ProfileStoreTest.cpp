@@ -109,6 +109,7 @@ TEST_F(ProfileStoreTest, ADamagedSaveIsSetAsideAndANewProfileStarts) {
     files::Replace(SavePath() + ".damaged", "an earlier one");
     files::Replace(SavePath(), damaged);
     LaunchUntilLoaded();
+    EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("was damaged"); }));
     EXPECT_EQ(Saved().LevelReached, -1);
     EXPECT_EQ(files::Read(SavePath() + ".damaged"), "an earlier one");
     EXPECT_EQ(files::Read(SavePath() + ".damaged-2"), damaged);
