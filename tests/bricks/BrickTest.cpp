@@ -29,13 +29,21 @@ Node& BrickTest::Place(std::string_view cell, int row, int column) {
 }
 
 void BrickTest::Touch(int row, int column, BallMode mode, Vec2 from) {
+    Touch(
+        row, column,
+        [mode](QvFireIceBall& ball) {
+            if (mode == BallMode::Strong) ball.TurnToPowerBall(QvFireIceBall::kStrong);
+            if (mode == BallMode::Fire) ball.TurnToFireBall();
+            if (mode == BallMode::Ice) ball.TurnToIceBall();
+        },
+        from);
+}
+
+void BrickTest::Touch(int row, int column, const std::function<void(QvFireIceBall&)>& dress, Vec2 from) {
     constexpr float kJustOutside = 1.1f;
     const Vec2 start = grid().CellAt(row, column)->WorldPosition() + from * kJustOutside;
     Node& ball = Instantiate(shooter().ballSample, Scenes::Root(), start);
-    QvFireIceBall& modes = *ball.Get<QvFireIceBall>();
-    if (mode == BallMode::Strong) modes.TurnToPowerBall(QvFireIceBall::kStrong);
-    if (mode == BallMode::Fire) modes.TurnToFireBall();
-    if (mode == BallMode::Ice) modes.TurnToIceBall();
+    dress(*ball.Get<QvFireIceBall>());
     ball.Get<Body>()->velocity = -from * shooter().speed;
     game().Step();
     Destroy(ball);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
+
 #include "bricks/BallMode.h"
 #include "bricks/QvBrick.h"
 #include "platform/audio/AudioClip.h"
 #include "playfield/FieldTest.h"
 
 namespace sf {
+
+class QvFireIceBall;
 
 /// Small fields, drawn as in a level file. A shot straight up runs along column 4.
 class BrickTest : public FieldTest {
@@ -20,6 +24,8 @@ protected:
 
     /// Throws one real ball at a cell from the given direction and takes it away again.
     void Touch(int row, int column, BallMode mode = BallMode::Plain, Vec2 from = {0, -1});
+    /// The same with a ball that has been put into a mode of its own.
+    void Touch(int row, int column, const std::function<void(QvFireIceBall&)>& dress, Vec2 from = {0, -1});
     /// Runs until no brick is dying any more and a shot can be taken, or the level has ended.
     FieldState Settle();
 

@@ -1,6 +1,7 @@
 #include "bricks/BrickTest.h"
 #include "bricks/QvHitCatcher.h"
 #include "bricks/special/SpecialBrick.h"
+#include "playfield/items/QvFireIceBall.h"
 #include "progression/quests/Quests.h"
 #include "ui/sound/QvSettingsInfo.h"
 
@@ -67,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HitProtocolTest, testing::ValuesIn(kKinds), [](a
 
 TEST_P(HitProtocolTest, EveryBallAtEveryCount) {
     ExpectLeft({0, 1, 2, 3, 6, 9}, Plain);
+    // To a brick a bouncy ball is a plain one.
+    ExpectLeft({0, 1, 2, 3, 6, 9}, [&](SpecialBrick&) {
+        Touch(4, 4, [](QvFireIceBall& ball) { ball.TurnToPowerBall(QvFireIceBall::kBouncy); });
+    });
     ExpectLeft(GetParam().afterStrongBall, Strong);
     ExpectLeft({0, 0, 0, 0, 0, 0}, Fire);
     ExpectLeft({0, 1, 1, 1, 1, 1}, Ice);
