@@ -1,6 +1,7 @@
 #include "bricks/BrickTest.h"
 #include "bricks/special/Qv_Infected_Brick.h"
-#include "playfield/items/QvLaser.h"
+#include "bricks/special/Qv_Jumper_brick.h"
+#include "bricks/special/RandomTargetBrick.h"
 
 namespace sf {
 
@@ -47,8 +48,10 @@ protected:
                 ASSERT_TRUE(!brick->boosterReserved && brick->collider->Running());
                 ASSERT_TRUE(!brick->isInfected || brick->infectedBrickScript->OwnCell().Index() == cell.Index());
             }
-            if (const Handle<QvLaser> laser = cell.First<QvLaser>()) {
-                ASSERT_EQ(laser->OwnCell().Index(), cell.Index());
+            // Whatever finds its targets from where it stands must know its cell; the rest look only when they die.
+            const Handle<GridObject> placed = cell.First<GridObject>();
+            if (placed && !placed->node().Get<RandomTargetBrick>() && !placed->node().Get<Qv_Jumper_brick>()) {
+                ASSERT_EQ(placed->OwnCell().Index(), cell.Index()) << placed->node().name;
             }
         }
     }
