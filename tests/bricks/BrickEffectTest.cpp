@@ -120,6 +120,16 @@ TEST_F(BrickEffectTest, GasAndAliensActOnTheirNeighboursAfterEachTurn) {
     });
 }
 
+TEST_F(BrickEffectTest, GasThatCuresAnInfectionShowsTheBricksNewCount) {
+    Lay({"7", ". . . . . . 9*1 G9"});
+    grid().MoveDownBlocks();
+    Settle();
+    const QvBrick& cured = At<QvBrick>(2, 6);
+    EXPECT_FALSE(cured.isInfected);
+    EXPECT_EQ(cured.hitAmount, 13);
+    EXPECT_EQ(cured.textAmount->text, "13");
+}
+
 TEST_F(BrickEffectTest, AGrownCopyOfAnAlienTakesHits) {
     Lay({"A8"});
     PlayTurn(0);
