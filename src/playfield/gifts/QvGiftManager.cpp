@@ -7,6 +7,7 @@
 #include "playfield/boosters/BoosterSlot.h"
 #include "playfield/items/QvFireIceBall.h"
 #include "profile/QvGameResources.h"
+#include "profile/XmlSaver.h"
 #include "progression/quests/Quests.h"
 #include "services/analytics/ReportClick.h"
 #include "ui/QvUIMainController.h"
@@ -172,6 +173,8 @@ Routine QvGiftManager::WaitAndTriggerBooster() {
     co_await Until([closing] { return !closing && PlayerHasTheField(); });
     ApplyEffect(giftType);
     QvBooster::Instance->UpdateBoosterUI();
+    // The mark reaches the disk on its own within a second; what the gift gave and cost must not stay behind.
+    XmlSaver::Save();
     Prefs::MarkOnce(TakenKey(QvGrid::Instance->levelCounter));
 }
 

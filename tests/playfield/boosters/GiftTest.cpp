@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "bricks/special/Qv_Black_hole.h"
+#include "drive/Scratch.h"
 #include "platform/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "playfield/boosters/BoosterFixture.h"
@@ -93,6 +96,26 @@ TEST_F(GiftTest, AQuitKeepsBothTheGiftAndWhatWasPaidForIt) {
     FinishTurn();
     game().Wait(0.1);
     Relaunch();
+    EXPECT_FALSE(LevelStillHasItsGift());
+    EXPECT_EQ(store().KeyAmount(), 1);
+    EXPECT_EQ(store().Coins(), 30);
+}
+
+TEST_F(GiftTest, APowerCutSoonAfterTakingKeepsTheGiftAndWhatWasPaidForIt) {
+    store().SetKeyAmount(0);
+    store().SetCoins(130);
+    Catch(Type::Key);
+    game().Click("gift.buy");
+    FinishTurn();
+    // The settings reach the disk within a second.
+    game().Wait(1.5);
+    const ScratchFolder disk;
+    std::filesystem::copy(DataDir(), disk.Path(), std::filesystem::copy_options::recursive);
+    Quit();
+    std::filesystem::copy(disk.Path(), DataDir(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    Launch();
+    OpenMenu();
     EXPECT_FALSE(LevelStillHasItsGift());
     EXPECT_EQ(store().KeyAmount(), 1);
     EXPECT_EQ(store().Coins(), 30);
