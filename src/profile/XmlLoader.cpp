@@ -80,7 +80,8 @@ std::optional<Profile> XmlLoader::ReadSaveFile() {
 Routine XmlLoader::TellPlayer(std::string_view message) {
     const Handle ui = QvUIMainController::Instance;
     co_await Until([ui] { return ui->gamePlayRunning || ui->testLevelsOpen; });
-    co_await While([ui] { return ui->loadingBricks || ui->shopPopUpOpen; });
+    // The message box refuses to open while another window moves.
+    co_await While([ui] { return ui->loadingBricks || ui->shopPopUpOpen || ui->CanNotToggle(); });
     ui->SendPopUpToggle(message);
 }
 

@@ -57,6 +57,17 @@ TEST_F(CloudTest, WithoutSettingsALoginIsNotConnectedAndKeepsUnsavedProgress) {
     ExpectLocalProfileKept(321);
 }
 
+TEST_F(CloudTest, TheWaitForACloudCopyRunsInGameTime) {
+    LaunchToMenu();
+    Time::SetScale(0);
+    loader().FacebookLoggedIn();
+    game().Wait(5);
+    EXPECT_FALSE(Prefs::HasKey("saveDialogue"));
+    Time::SetScale(1);
+    game().Wait(2.1);
+    EXPECT_EQ(Prefs::GetInt("saveDialogue"), 1);
+}
+
 TEST_F(CloudTest, ChangesMadeWhileTheSaveWindowIsOpenSurviveAQuit) {
     LaunchToMenu();
     loader().LoadServer(ProfileToXml(player));

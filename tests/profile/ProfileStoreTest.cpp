@@ -1,3 +1,4 @@
+#include <csignal>
 #include <filesystem>
 
 #include "playfield/QvGameManager.h"
@@ -77,6 +78,21 @@ TEST_F(ProfileStoreTest, AFailedWriteIsReportedKeepsTheOldSaveAndLetsTheNextOneT
     XmlSaver::Save();
     game().Step();
     EXPECT_EQ(Saved().Hearts, 6);
+}
+
+TEST_F(ProfileStoreTest, AGameKilledAtAnyStepOfASaveLeavesTheOldProfileWhole) {
+    player.Hearts = 5;
+    LaunchToMenu();
+    for (const WriteStep fatal : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
+        const auto dieSaving = [&] {
+            store().SetCoins(6);
+            files::SetWriteFault([fatal](WriteStep step) { return step == fatal && raise(SIGKILL); });
+            XmlSaver::Save();
+            game().Step();
+        };
+        EXPECT_EXIT(dieSaving(), testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(Saved().Hearts, 5);
+    }
 }
 
 TEST_F(ProfileStoreTest, PauseAndQuitWriteWhatNobodyAskedToSave) {
