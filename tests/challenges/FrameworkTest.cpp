@@ -68,6 +68,27 @@ TEST_F(ChallengeFrameworkTest, TheDoubledOfferPaysDoubleUntilItEnds) {
     EXPECT_FALSE(game().Shows("x2"));
 }
 
+TEST_F(ChallengeFrameworkTest, AQuitWhileTheBarFillsPaysWhatTheGameEarnedOnce) {
+    const int cap = RewardCap(MinigameType::Balls100);
+    const int owed = HalfReward() + FullReward();
+    // As the panel opens; and once the half mark has paid, before the full one.
+    for (const int paidBeforeQuit : {0, HalfReward()}) {
+        SCOPED_TRACE(paidBeforeQuit);
+        Enter("balls100");
+        SetRewardPoints(MinigameType::Balls100, cap / 2 - 1);
+        const int coins = store().Coins();
+        for (int brick = 0; brick < cap / 2 + 4; ++brick) MG100Brick::_brickDestroyed();
+        challenge().GameOver();
+        ASSERT_TRUE(game().WaitUntil([&] { return store().Coins() == coins + paidBeforeQuit; }));
+        game().Step();
+
+        Relaunch();
+        ReachMenu();
+        EXPECT_EQ(store().Coins(), coins + owed);
+        EXPECT_EQ(RewardPoints(MinigameType::Balls100), 3);
+    }
+}
+
 TEST_F(ChallengeFrameworkTest, TheEndPanelCannotBeLeftBeforeItHasPaid) {
     Enter("balls100");
     challenge().GameOver();

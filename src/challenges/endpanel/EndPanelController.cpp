@@ -85,12 +85,32 @@ Routine EndPanelController::ShowResult() {
     smallRewardText->text = fmt::format("+{}", Reward(true));
     bigRewardText->text = fmt::format("+{}", Reward(false));
     rewardsCap = RewardCap(Type);
+    Reckon();
     RewardsFill->fillAmount = static_cast<float>(minigameController->LastScore()) / rewardsCap;
     retryButton->Hide();
 
     anim->SetTrigger("Open");
     co_await Until([this] { return panelOpen; });
     co_await FillRewardBar();
+}
+
+void EndPanelController::Reckon() {
+    const int before = minigameController->LastScore();
+    const int after = before + minigameController->Score();
+    halfMarkDue_ = 2 * before < rewardsCap && 2 * std::min(after, rewardsCap) >= rewardsCap;
+    fullMarkDue_ = after >= rewardsCap;
+    pointsDue_ = true;
+    pointsAfter_ = after % rewardsCap;
+}
+
+void EndPanelController::OnPause(bool paused) {
+    if (paused) Settle();
+}
+
+void EndPanelController::Settle() {
+    if (halfMarkDue_) PayHalfMark();
+    if (fullMarkDue_) PayFullMark();
+    KeepPoints();
 }
 
 Routine EndPanelController::FillRewardBar() {
@@ -100,17 +120,14 @@ Routine EndPanelController::FillRewardBar() {
 
     const int before = minigameController->LastScore();
     const int after = before + minigameController->Score();
-    const int kept = after % rewardsCap;
     const float cap = static_cast<float>(rewardsCap);
     co_await Fill(before / cap, std::min(after / cap, 1.0f), before / cap < kHalfMark);
 
-    // Stored with the big reward, so that quitting during the second fill cannot earn it twice.
-    SetRewardPoints(Type, kept);
-    XmlSaver::Save();
+    KeepPoints();
     if (after >= rewardsCap) {
-        Log("large reward given");
-        PayMark(*secondCoinMark, Reward(false));
-        if (kept > 0) co_await Fill(0, kept / cap, false);
+        Spin(*secondCoinMark, kMarkSpinSpeed);
+        if (fullMarkDue_) PayFullMark();
+        if (pointsAfter_ > 0) co_await Fill(0, pointsAfter_ / cap, false);
     }
     buttonsReady = true;
 }
@@ -120,13 +137,30 @@ Routine EndPanelController::Fill(float from, float to, bool paysHalfMark) {
         RewardsFill->fillAmount = std::lerp(from, to, t);
         if (!paysHalfMark || RewardsFill->fillAmount < kHalfMark) return;
         paysHalfMark = false;
-        Log("small reward given");
-        PayMark(*firstCoinMark, Reward(true));
+        Spin(*firstCoinMark, kMarkSpinSpeed);
+        if (halfMarkDue_) PayHalfMark();
     });
 }
 
-void EndPanelController::PayMark(Animator& mark, int coins) {
-    Spin(mark, kMarkSpinSpeed);
+void EndPanelController::PayHalfMark() {
+    halfMarkDue_ = false;
+    Log("small reward given");
+    PayMark(Reward(true));
+}
+
+void EndPanelController::PayFullMark() {
+    fullMarkDue_ = false;
+    Log("large reward given");
+    PayMark(Reward(false));
+}
+
+void EndPanelController::KeepPoints() {
+    if (!std::exchange(pointsDue_, false)) return;
+    SetRewardPoints(Type, pointsAfter_);
+    XmlSaver::Save();
+}
+
+void EndPanelController::PayMark(int coins) {
     QvShatterfieldSoundFx::Play(&QvShatterfieldSoundFx::coinCollect);
     Pay(coins);
 }

@@ -66,17 +66,31 @@ public:
 
     void OnEnable() override;
     void OnUpdate() override;
+    /// The game may end while the bar fills: what it would have paid is paid at once.
+    void OnPause(bool paused) override;
+    void OnQuit() override { Settle(); }
 
 private:
     void LeaveWithCoins();
     void PlayWinSound() const;
     int Reward(bool small) const { return (small ? SmallReward : BigReward) * rewardFactor_; }
-    void PayMark(Animator& mark, int coins);
+    /// Works out what this game pays; `Settle` or the bar pays it.
+    void Reckon();
+    void Settle();
+    void PayHalfMark();
+    void PayFullMark();
+    void KeepPoints();
+    void PayMark(int coins);
     Routine ShowResult();
     Routine FillRewardBar();
     Routine Fill(float from, float to, bool paysHalfMark);
 
     int rewardFactor_ = 1;
+    /// Still to be paid or stored for this game.
+    bool halfMarkDue_ = false;
+    bool fullMarkDue_ = false;
+    bool pointsDue_ = false;
+    int pointsAfter_ = 0;
 };
 
 }  // namespace sf
