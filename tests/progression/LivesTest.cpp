@@ -117,6 +117,17 @@ TEST_F(LivesTest, AQuitBeforeTheProfileIsInLeavesTheStoredTimesAlone) {
     EXPECT_EQ(Count(), "3");
 }
 
+TEST_F(LivesTest, AGivenLifeBringsTheLastOneForwardAlsoAfterAQuit) {
+    LaunchToMenu();
+    Lose(2);
+    PassMinutes(10);
+    lives().GiveNewLives(1);
+    Relaunch(5 * kMinute);
+    ReachMenu();
+    EXPECT_EQ(Count(), "4");
+    EXPECT_NEAR(MinutesToNextLife(), 15, 0.3);
+}
+
 TEST_F(LivesTest, InfiniteLivesAreBoughtKeptOverAQuitAndEndInARefill) {
     player.Hearts = 2 * QvLifeManager::kInfinitePrice + 1399;
     LaunchToMenu();

@@ -98,7 +98,13 @@ void QvLifeManager::GainLife() {
 void QvLifeManager::GiveNewLives(int amount) {
     QvGameResources& player = *QvGameResources::Instance;
     player.SetLives(player.Lives() + amount);
-    if (!isInfinite && player.Lives() > kMostLivesStillRefilled) StopRefill();
+    const int missing = maxLives - player.Lives();
+    if (!isInfinite && player.Lives() > kMostLivesStillRefilled) {
+        StopRefill();
+    } else if (!isInfinite && missing > 0 && QvCountdownHelper::instance->livesCountdownCrt) {
+        // The lives given are owed no longer, or the next start would keep the player waiting for them.
+        SetFullTime(nextLifeTimeDate + TimeSpan::FromTicks(Period().Ticks() * (missing - 1)));
+    }
     XmlSaver::Save();
 }
 
