@@ -27,7 +27,10 @@ int main(int argc, char** argv) {
     double monkeySeconds = 0;
 
     CLI::App parser("Plays Shatterfield without a window: one command a line in, one line of JSON out.");
-    parser.add_option("--data-dir", options.services.dataDir, "The folder of the player's data")->required();
+    parser.add_option("--data-dir", options.services.dataDir, "The folder of the player's data")
+        ->required()
+        // An empty name would quietly fall back on the player's own folder, and the driver writes for real.
+        ->check([](const std::string& folder) { return folder.empty() ? "the folder has no name" : ""; });
     parser.add_option("--seed", options.seed, "The seed of the run's random numbers");
     parser.add_option("--now", now, "The device clock at the start, such as 2026-03-05T10:00:00");
     parser.add_flag("--offline", options.services.offline, "The network counts as not reachable");

@@ -11,7 +11,9 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     CLI::App parser("Shatterfield: aim, release a volley, and break the bricks before they reach the bottom.",
                     "shatterfield");
     parser.add_option("--data-dir", line.dataDir, "The folder of the player's data [$XDG_DATA_HOME/shatterfield]")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        // An empty name would quietly fall back on the player's own folder.
+        ->check([](const std::string& folder) { return folder.empty() ? "the folder has no name" : ""; });
     parser.add_flag("--verbose", line.verbose, "Print the game's diagnostics");
     parser.add_flag("--deliver-notifications", line.deliverNotifications,
                     "Show the reminders that are due and exit, without a window");
