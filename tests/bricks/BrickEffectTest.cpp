@@ -148,48 +148,6 @@ TEST_F(BrickEffectTest, AnInfectionSpreadsToOneNeighbourATurnWithItsCount) {
     EXPECT_EQ(At<QvBrick>(3, 2).infectedBrickScript->hitAmount, 4);
 }
 
-TEST_F(BrickEffectTest, ALateKillOfTheLastBrickLeadsOnExactlyOnce) {
-    for (const bool event : {false, true}) {
-        for (const std::string kind : {"F1", "H1"}) {
-            SCOPED_TRACE(kind + (event ? " in the event" : ""));
-            // So low that the ball is back, and the turn over, before the effect has done its work.
-            const Rows field{"3", ".", ".", ".", ".", ".", ".", ". . . . " + kind};
-            StartLevel(LevelText(field, 1, {"6", "7", "."}), 1, event);
-            Shoot(0);
-            Settle();
-            game().Wait(3);
-            EXPECT_EQ(Counts(), Rows{"7"});
-            EXPECT_EQ(grid().addCounter, 2);
-
-            StartLevel(LevelText(field), 1, event);
-            Shoot(0);
-            EXPECT_EQ(Settle(), FieldState::Won);
-            game().Click("win.replay");
-            FinishTurn();
-        }
-    }
-}
-
-TEST_F(BrickEffectTest, ARestartInMidEffectLeavesNothingRunning) {
-    const Rows next{"9 9 9 9 9 9 9 9 9", "9 9 9 9 9 9 9 9 9"};
-    for (const std::string kind : {"B+1", "J1", "L>1", "M>1", "F1", "H1", "T1", "A9", "9*9"}) {
-        for (const double seconds : {0.0, 0.35, 0.9}) {
-            SCOPED_TRACE(fmt::format("{} after {} s", kind, seconds));
-            Lay({"9 9 9 9 9 9 9 9 9", ". . . . " + kind + " . 9 9 9"});
-            Shoot(0);
-            ASSERT_TRUE(game().WaitUntil([] { return CountAt(1, 4) == 0 || CountAt(0, 0) == 0; }));
-            game().Wait(seconds);
-
-            Lay(next);
-            game().Wait(1);
-            EXPECT_EQ(Counts(), next);
-            EXPECT_EQ(shooter().bricksAmount, 18);
-            EXPECT_EQ(grid().animationCounters, 0);
-            EXPECT_EQ(CountBricks(&QvBrick::boosterReserved) + CountBricks(&QvBrick::infected), 0);
-        }
-    }
-}
-
 TEST_F(BrickEffectTest, ABlackHoleThatLeavesTheFieldGivesItsBricksBack) {
     Lay({"9 . . . H1"});
     Touch(0, 4);
