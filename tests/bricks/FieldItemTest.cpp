@@ -64,6 +64,25 @@ TEST_F(FieldItemTest, APortalPairCarriesBallsAndGoesOnceUsed) {
     EXPECT_TRUE(BallsAreHome(4));
 }
 
+TEST_F(FieldItemTest, APortalPairsWithTheLastOtherPortalOfItsCode) {
+    Lay({"9", "in:a . in:a . in:a . out:b"});
+    const auto twin = [](int column) { return At<QvPortalBrick>(1, column).portalPair.Get(); };
+    EXPECT_EQ(twin(0), &At<QvPortalBrick>(1, 4));
+    EXPECT_EQ(twin(2), &At<QvPortalBrick>(1, 4));
+    EXPECT_EQ(twin(4), &At<QvPortalBrick>(1, 2));
+    EXPECT_EQ(twin(6), nullptr);
+    // A ball comes out of an entry that it was sent to, instead of being sent straight back.
+    Shoot(0);
+    ASSERT_TRUE(game().WaitUntil([] { return At<QvPortalBrick>(1, 4).isUsed; }));
+    const auto atTheSecondEntry = [] { return shooter().mainBall->WorldPosition().x < -1; };
+    ASSERT_TRUE(game().WaitUntil(atTheSecondEntry, 1));
+    game().Wait(0.1);
+    EXPECT_TRUE(atTheSecondEntry());
+    EXPECT_EQ(FinishTurn(), FieldState::Ready);
+    EXPECT_EQ(grid().Objects<QvPortalBrick>().size(), 2u);
+    EXPECT_TRUE(grid().ObjectAt(2, 0)) << "the portal that no ball touched moves down";
+}
+
 TEST_F(FieldItemTest, AnExitThatFacesItsEntryDoesNotKeepABallForEver) {
     Lay({"9", ". . . . in:a", ".", ". . . . out:a"});
     Shoot(0);
