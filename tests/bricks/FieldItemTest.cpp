@@ -1,6 +1,7 @@
 #include "bricks/BrickTest.h"
 #include "bricks/QvPortalBrick.h"
 #include "playfield/items/QvBallSample.h"
+#include "playfield/items/QvFireIceBall.h"
 #include "playfield/items/QvFireIcePortal.h"
 #include "scenes/bricks/CellTemplates.h"
 #include "ui/sound/QvShatterfieldSoundFx.h"
@@ -54,6 +55,19 @@ TEST_F(FieldItemTest, FireAndIcePortalsServeAsManyBallsAsTheyHaveCharges) {
         EXPECT_FALSE(grid().ObjectAt(5, 4));
         EXPECT_EQ(shooter().mainBall->name, "ball");
     }
+}
+
+TEST_F(FieldItemTest, AStrongBallThroughAFirePortalBurnsWhileItKeepsItsLook) {
+    Lay({"9 . . . B#9", ".", ". . . . fire"});
+    shooter().PowerBall(QvMainScript::kStrong);
+    Shoot(0);
+    const QvFireIceBall& ball = *shooter().mainBall->Get<QvFireIceBall>();
+    ASSERT_TRUE(game().WaitUntil([] { return CountAt(0, 4) == 0; }, 2));
+    EXPECT_EQ(shooter().mainBall->name, "fireBall");
+    EXPECT_TRUE(ball.powerBall);
+    FinishTurn();
+    EXPECT_EQ(shooter().mainBall->name, "ball");
+    EXPECT_FALSE(ball.powerBall);
 }
 
 TEST_F(FieldItemTest, APortalPairCarriesBallsAndGoesOnceUsed) {
