@@ -261,5 +261,41 @@ TEST_F(DuelTest, ArenasFollowTheDuelPoints) {
     EXPECT_EQ(table.CheckForNewArena(), 0);
 }
 
+struct TwoWaysOut {
+    const char* name;
+    const char* first;
+    const char* second;
+    bool atTheEnd;
+};
+
+void PrintTo(const TwoWaysOut& exits, std::ostream* out) {
+    *out << exits.first << " and " << exits.second;
+}
+
+class DuelExits : public DuelTest, public testing::WithParamInterface<TwoWaysOut> {};
+
+// Two fingers on two ways out take one of them, and the menu is shown exactly when the duel has gone.
+TEST_P(DuelExits, TwoPressedTogetherTakeOne) {
+    Begin("duel.computer");
+    if (GetParam().atTheEnd) {
+        ASSERT_TRUE(game().WaitUntil(Over, 300));
+    } else {
+        game().Click("duel.pause");
+    }
+    const auto centre = [&](const char* name) { return game().FindControl(name)->rect.Centre(); };
+    ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap(GetParam().first) && game().CanTap(GetParam().second); }));
+    game().Wait(1);  // Until the dialog has grown.
+    game().TapTwoAtOnce(centre(GetParam().first), centre(GetParam().second));
+    game().Wait(3);
+    EXPECT_EQ(game().CanTap("tab.duel"), Scenes::ActiveIndex() != SceneIndex::kDuel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Duel, DuelExits,
+                         testing::Values(TwoWaysOut{"AgainAndClose", "duelend.again", "duelend.close", true},
+                                         TwoWaysOut{"HomeAndAgain", "duelend.home", "duelend.again", true},
+                                         TwoWaysOut{"RestartAndHome", "duelpause.restart", "duelpause.home", false},
+                                         TwoWaysOut{"HomeAndRestart", "duelpause.home", "duelpause.restart", false}),
+                         [](const testing::TestParamInfo<TwoWaysOut>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace sf

@@ -3,6 +3,7 @@
 #include "challenges/framework/MinigameRecords.h"
 #include "challenges/grid/HundredBalls.h"
 #include "challenges/shooter/BottomCatch.h"
+#include "ui/SceneIndex.h"
 
 namespace sf {
 namespace {
@@ -181,6 +182,25 @@ TEST_F(ChallengeFrameworkTest, AShotReadiedWhileTheInformationOpensIsNotLost) {
     Shoot(10);
     EXPECT_TRUE(shooter().isShooting);
 }
+
+class TwoWaysOut : public ChallengeFrameworkTest, public testing::WithParamInterface<bool> {};
+
+// Two fingers on restart and leave take one of them, and the menu is shown exactly when the challenge has gone.
+TEST_P(TwoWaysOut, PressedTogetherTakeOne) {
+    const auto [first, second] =
+        GetParam() ? std::pair{"pause.home", "pause.restart"} : std::pair{"pause.restart", "pause.home"};
+    Enter("balls100");
+    game().Click("challenge.pause");
+    ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap(first) && game().CanTap(second); }));
+    game().Wait(1);  // Until the panel has grown.
+    game().TapTwoAtOnce(game().FindControl(first)->rect.Centre(), game().FindControl(second)->rect.Centre());
+    game().Wait(3);
+    EXPECT_EQ(game().CanTap("tab.challenges"), Scenes::ActiveIndex() == SceneIndex::kPlayField);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pause, TwoWaysOut, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "LeaveFirst" : "RestartFirst";
+});
 
 }  // namespace
 }  // namespace sf

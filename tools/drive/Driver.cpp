@@ -102,6 +102,13 @@ void Driver::TapAt(Vec2 point) {
     Release();
 }
 
+void Driver::TapTwoAtOnce(Vec2 first, Vec2 second) {
+    app_.Post({.kind = InputEvent::Kind::Press, .position = second, .finger = 1});
+    Press(first);
+    app_.Post({.kind = InputEvent::Kind::Release, .finger = 1});
+    Release();
+}
+
 void Driver::Drag(Vec2 from, Vec2 to, int frames) {
     Press(from);
     for (int frame = 1; frame <= frames; ++frame) Move(Lerp(from, to, static_cast<float>(frame) / frames));

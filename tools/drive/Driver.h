@@ -43,6 +43,8 @@ public:
     void Type(std::string_view text);
 
     void TapAt(Vec2 point);
+    /// Two fingers press and lift in the same frames.
+    void TapTwoAtOnce(Vec2 first, Vec2 second);
     void Drag(Vec2 from, Vec2 to, int frames = 12);
     /// Presses and releases at a control's centre; it must be within reach now.
     void Tap(std::string_view name);

@@ -54,11 +54,13 @@ void UISettings::ChangeSoundState() {
 }
 
 void UISettings::BackToMainMenu() {
+    if (std::exchange(leaving_, true)) return;
     QvUIMainController::Instance->DuelPongToMainReturn(QvUIMainController::kNoTab);
     Time::SetScale(1);
 }
 
 void UISettings::RestartPong() {
+    if (std::exchange(leaving_, true)) return;
     Scenes::Load(Scenes::ActiveIndex());
     Time::SetScale(1);
 }

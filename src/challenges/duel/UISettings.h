@@ -44,6 +44,8 @@ private:
 
     RoutineHandle pauseScaling_, finishScaling_;
     bool paused_ = false;
+    /// One way out is taken: two fingers on two of them must not leave the menu over a reloaded duel.
+    bool leaving_ = false;
 };
 
 }  // namespace sf

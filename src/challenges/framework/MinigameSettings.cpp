@@ -84,7 +84,7 @@ void MinigameSettings::Continue() {
 }
 
 void MinigameSettings::Restart() {
-    state_ = State::Leaving;
+    if (std::exchange(state_, State::Leaving) == State::Leaving) return;
     Time::SetScale(1);
     Scenes::Load(Scenes::ActiveIndex());
 }

@@ -157,9 +157,9 @@ void Monkey::TapTwoAtOnce() {
     const ControlView& second = random_.Pick(controls);
     const bool withBack = OneIn(3);
     Note(fmt::format("tap {} and {} at once", first.name, withBack ? "back" : second.name));
-    if (!withBack) driver_->app().Post({Kind::Press, second.rect.Centre(), 1});
+    if (!withBack) return driver_->TapTwoAtOnce(first.rect.Centre(), second.rect.Centre());
     driver_->Press(first.rect.Centre());
-    driver_->app().Post({.kind = withBack ? Kind::Back : Kind::Release, .finger = 1});
+    driver_->app().Post({.kind = Kind::Back});
     driver_->Release();
 }
 
