@@ -305,6 +305,9 @@ private:
     void ReturnToMap();
     Routine ResetField();
     Routine OpenModePanel();
+    /// Whether the menu may leave for a level or a scene now. Two ways out pressed together, or one pressed while the
+    /// menu is already on its way to a scene, would leave a level under a challenge or the menu over a duel.
+    bool MayDepart();
     bool StartChallenge(const Challenge& challenge);
     Routine StartChallengeLevel(int scene);
     Routine StartDuelScene();
@@ -325,6 +328,8 @@ private:
 
     std::vector<LiveWindow> liveWindows_;
     RoutineHandle popUpQueue_;
+    std::int64_t departedInFrame_ = -1;
+    bool departingToScene_ = false;
 };
 
 }  // namespace sf

@@ -46,6 +46,32 @@ TEST_F(CoinFlyerTest, ACountdownStandsInForItForADay) {
     EXPECT_FALSE(game().CanTap("map.coinsaway"));
 }
 
+class CoinFlyerAndLevel : public CoinFlyerTest, public testing::WithParamInterface<bool> {};
+
+// Two fingers on the flyer and on a level go one way: never a level under the challenge, nor a challenge frozen by a
+// level's start.
+TEST_P(CoinFlyerAndLevel, PressedTogetherGoOneWay) {
+    player.LevelReached = UnlockingIndex();
+    LaunchToMenu();
+    ReopenMap();
+    const std::string level = fmt::format("map.level{}", UnlockingIndex() + 2);
+    ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("map.coins") && game().CanTap(level); }));
+    const Vec2 flyer = game().FindControl("map.coins")->rect.Centre(),
+               button = game().FindControl(level)->rect.Centre();
+    GetParam() ? game().TapTwoAtOnce(flyer, button) : game().TapTwoAtOnce(button, flyer);
+    game().Wait(3);
+    if (Scenes::ActiveIndex() == SceneIndex::kCoins) {
+        EXPECT_FALSE(QvUIMainController::Instance->gamePlayRunning);
+        EXPECT_GT(Time::Scale(), 0);
+    } else {
+        EXPECT_TRUE(QvUIMainController::Instance->gamePlayRunning);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, CoinFlyerAndLevel, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "FlyerFirst" : "LevelFirst";
+});
+
 TEST(CoinFlyerCountdown, CountsInHoursForUpToTwoDays) {
     for (const auto& [seconds, text] : {std::pair{249.0, "04m09s"},
                                         {3599.0, "59m59s"},

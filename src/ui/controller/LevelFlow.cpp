@@ -26,12 +26,13 @@ void ResumeMusic() {
 }  // namespace
 
 void QvUIMainController::CloseLevelStartGame(int levelIndex) {
-    if (!QvGrid::Instance->CheckLevel(levelIndex)) return;
+    if (!QvGrid::Instance->CheckLevel(levelIndex) || !MayDepart()) return;
     LeaveMenuForLevel(levelIndex);
     BeginGameplay();
 }
 
 void QvUIMainController::CloseLevelStartAIELevel(int levelIndex) {
+    if (!MayDepart()) return;
     LeaveMenuForLevel(levelIndex);
     MenuAdverts::Show(Location::LevelsBegin, AdType::Banner);
     ResumeMusic();

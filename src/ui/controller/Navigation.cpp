@@ -125,13 +125,14 @@ Routine QvUIMainController::OpenModePanel() {
 }
 
 void QvUIMainController::StartDuel(int level) {
-    if (mainMenuPopupsRunning) return;
+    if (mainMenuPopupsRunning || !MayDepart()) return;
     QvAudioController::Instance->VolumeDown();
     StartRoutine(StartDuelScene());
     ReportClick(fmt::format("DUEL_{}_start", ArenaName(level)));
 }
 
 void QvUIMainController::StartPong(int mode) {
+    if (!MayDepart()) return;
     std::string_view opponent;
     if (mode == kAgainstComputer || mode == kAgainstFriend) {
         QvGameManager::Instance->pongMode = mode;
@@ -178,9 +179,16 @@ void QvUIMainController::StartArcanoid() {
     StartChallenge({SceneIndex::kArcanoid, "chl_ArcanoidStarted", DailyType::C_Arcanoid});
 }
 
+bool QvUIMainController::MayDepart() {
+    if (departingToScene_ || departedInFrame_ == Time::Frame()) return false;
+    departedInFrame_ = Time::Frame();
+    return true;
+}
+
 bool QvUIMainController::StartChallenge(const Challenge& challenge) {
     if (mainMenuPopupsRunning) return false;
     if (challenge.needsLife && QvLifeManager::Instance->HasNoLives()) return false;
+    if (!MayDepart()) return false;
     if (challenge.quest) Quests::Instance->UpdateDailyQuests(*challenge.quest);
     StartRoutine(StartChallengeLevel(challenge.scene));
     ReportClick(challenge.event);
@@ -199,9 +207,11 @@ Routine QvUIMainController::StartDuelScene() {
 }
 
 Routine QvUIMainController::LoadOnceWindowsRest(int scene) {
+    departingToScene_ = true;
     co_await While([this] { return CanNotToggle(); });
     Scenes::Load(scene);
     co_await SceneIsUp(scene);
+    departingToScene_ = false;
 }
 
 void QvUIMainController::StandAside() {
