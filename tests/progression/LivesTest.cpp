@@ -1,3 +1,4 @@
+#include "platform/services/Services.h"
 #include "progression/lives/QvCountdownHelper.h"
 #include "progression/lives/QvLifeManager.h"
 #include "ui/MenuTest.h"
@@ -142,6 +143,7 @@ TEST_F(LivesTest, InfiniteLivesAreBoughtKeptOverAQuitAndEndInARefill) {
     game().Click("lives.infinite");
     EXPECT_TRUE(Shown(ui().purchaseFailMenu));
     EXPECT_EQ(store().Coins(), 1399);
+    EXPECT_EQ(Services::Get().Events().CountOf("coin_infinityLives3hrs_click"), 2);
 
     Relaunch(60 * kMinute);
     ReachMenu();

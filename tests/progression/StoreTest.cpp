@@ -125,6 +125,9 @@ TEST_F(Stickers, ComeBackAfterARestartWithATurnForEachBook) {
     Click("stickers.cherries");
     Click("stickers.strawberry");
     Dismiss("You don't have enough stars");
+    EXPECT_EQ(Reported("sticker_book_1_open_click") + Reported("sticker_book_2_open_click"), 2);
+    EXPECT_EQ(Reported("sticker_0_bought_click"), 2);
+    EXPECT_EQ(Reported("sticker_1_bought_click"), 0);
 
     ComeBackAfter(0);
     EXPECT_EQ(store().Stars(), 0);
@@ -157,6 +160,8 @@ TEST_F(Stickers, TheGamesStarsFillBothBooksAndEachPagePaysOnce) {
     }
     QvStickers::Instance->BuySticker(QvStickers::Instance->books[0].stickers.back().sticker);
     EXPECT_EQ(store().Coins(), prizes);
+    // Stickers are counted through the whole book, not page by page.
+    EXPECT_EQ(Reported("sticker_11_bought_click"), 2);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ TEST_F(MenuEntryTest, EachRatingStageAsksOnceAndNoneAfterARating) {
     }
     game().Click("rate.rate");
     ReachMenu();
+    EXPECT_EQ(Services::Get().Events().CountOf("rate_us_click"), 1);
     EXPECT_EQ(store().Lives(), 6);
     EXPECT_THAT(game().app().services().OpenedPages(), testing::ElementsAre(testing::StartsWith("market://")));
 
@@ -109,11 +110,12 @@ TEST_F(MenuEntryTest, AStarStaysOnTheMapUntilAnotherProfileIsLoaded) {
     EXPECT_FALSE(PartOf(1, QvLevelTest::kStars).Child(1).Active());
 }
 
-TEST_F(MenuEntryTest, EveryStartLoadsItsSceneAndIsReportedUnlessPopUpsRun) {
+TEST_F(MenuEntryTest, EveryStartLoadsItsSceneAndIsReportedAndAllButPongWaitForPopUps) {
     const struct {
         void (*start)();
         int scene;
         const char* event;
+        bool heldByPopUps = true;
     } cases[] = {
         {[] { ui().Start100Balls(); }, SceneIndex::kHundredBalls, "chl_Balls100Started_click"},
         {[] { ui().StartCoin(); }, SceneIndex::kCoins, "chl_CoinStarted_click"},
@@ -123,6 +125,8 @@ TEST_F(MenuEntryTest, EveryStartLoadsItsSceneAndIsReportedUnlessPopUpsRun) {
         {[] { ui().StartArcanoid(); }, SceneIndex::kArcanoid, "chl_ArcanoidStarted_click"},
         {[] { ui().StartDuel(2); }, SceneIndex::kDuel, "DUEL__start_click"},
         {[] { ui().StartDuel(3); }, SceneIndex::kDuel, "DUEL_2_Funfair_start_click"},
+        {[] { ui().StartPong(1); }, SceneIndex::kDuel, "PONG_computer_start_click", false},
+        {[] { ui().StartPong(2); }, SceneIndex::kDuel, "PONG_friend_start_click", false},
     };
     LaunchToMenu();
     for (const auto& c : cases) {
@@ -131,8 +135,11 @@ TEST_F(MenuEntryTest, EveryStartLoadsItsSceneAndIsReportedUnlessPopUpsRun) {
             ui().mainMenuPopupsRunning = popUps;
             c.start();
             Settle();
-            ASSERT_EQ(Scenes::ActiveIndex(), popUps ? SceneIndex::kPlayField : c.scene);
+            const bool starts = !popUps || !c.heldByPopUps;
+            ASSERT_EQ(Scenes::ActiveIndex(), starts ? c.scene : SceneIndex::kPlayField);
+            if (starts) break;
         }
+        ui().mainMenuPopupsRunning = false;
         EXPECT_EQ(Services::Get().Events().CountOf(c.event), 1);
         ui().BackToMainFromMinigame(Ui::kLevelTab);
         ReachMenu();

@@ -1,4 +1,5 @@
 #include "drive/field/FieldPlay.h"
+#include "platform/services/Services.h"
 #include "playfield/QvGrid.h"
 #include "playfield/QvMainScript.h"
 #include "playfield/props/QvLevelSetter.h"
@@ -137,6 +138,7 @@ TEST_F(MenuLevelFlowTest, BackFromTheStoreAHundredCoinsBuyTheContinue) {
         EXPECT_EQ(ui().failOpen, coins < 100);
         EXPECT_EQ(Shown(ui().failWindow), coins < 100);
     }
+    EXPECT_EQ(Services::Get().Events().CountOf("coin_lastRow100coins_click"), 1);
 }
 
 TEST_F(MenuLevelFlowTest, LeavingAnEventLevelReturnsToTheEventsLevels) {

@@ -144,6 +144,10 @@ void Quests::RestoreDaily() {
         slot.currentLevel = stored[i].ActivationLevel;
         slot.collectedObjectivs = stored[i].Progress;
         slot.UIBox->SetActive(!IsFree(slot));
+        if (IsFree(slot) && slot.type == DailyType::Levels && LevelReached() - slot.currentLevel == slot.reach) {
+            Log("quests daily length is {} and i is {} quest info length is {} reward index is {}", daily.size(), i,
+                stored.size(), stored[i].QuestAwarad);
+        }
         if (IsFree(slot) && stored[i].QuestAwarad < 0) continue;
         slot.randomReward = slot.rewards[std::clamp<int>(stored[i].QuestAwarad, 0, std::ssize(slot.rewards) - 1)];
         ShowReward(slot, *slot.randomReward);

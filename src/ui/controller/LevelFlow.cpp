@@ -1,5 +1,5 @@
 #include "platform/Engine.h"
-#include "platform/services/Services.h"
+#include "playfield/LevelReports.h"
 #include "playfield/QvBricksUI.h"
 #include "playfield/QvGameManager.h"
 #include "playfield/QvGrid.h"
@@ -103,10 +103,7 @@ void QvUIMainController::MainToGSettingsToggle() {
     MenuAdverts::ShowInterstitial(Location::LevelEndMainMenu, kLastLevelLeftFreely);
     Close(gSettingsMenu, grid.settingsOpen);
     ReturnToMap();
-
-    EventLog& events = Services::Get().LevelEvents();
-    events.Send("level_finish", fmt::format(R"({{"level_number":"{}", "result":"leave"}})", grid.levelCounter + 1));
-    events.Flush();
+    ReportLevelFinish(grid.levelCounter, "leave");
 }
 
 void QvUIMainController::ReturnToMap() {

@@ -3,6 +3,7 @@
 #include "bricks/special/Qv_Black_hole.h"
 #include "drive/Scratch.h"
 #include "platform/Engine.h"
+#include "platform/services/Services.h"
 #include "platform/storage/Prefs.h"
 #include "playfield/boosters/BoosterFixture.h"
 #include "playfield/gifts/QvGiftBrick.h"
@@ -86,6 +87,7 @@ TEST_F(GiftTest, EachWayOfTakingChargesOnceAndTheGiftIsThenGone) {
         EXPECT_EQ(store().KeyAmount(), way.keysAfter);
         EXPECT_FALSE(LevelStillHasItsGift());
     }
+    EXPECT_EQ(Services::Get().Events().CountOf("coin_gift_click"), 1);
 }
 
 TEST_F(GiftTest, AQuitKeepsBothTheGiftAndWhatWasPaidForIt) {
