@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "platform/services/Services.h"
 #include "playfield/FieldTest.h"
 #include "profile/QvGameResources.h"
 
@@ -13,6 +14,14 @@ protected:
     void AwaitFirstLevel() {
         Launch();
         ASSERT_TRUE(game().WaitUntil([] { return CurrentFieldState() == FieldState::Ready; }));
+    }
+
+    static std::vector<std::string> FirstRunSteps() {
+        std::vector<std::string> steps;
+        for (const EventLog::Event& event : Services::Get().Events().Sent()) {
+            if (event.name.starts_with("ftu_step_")) steps.push_back(event.name);
+        }
+        return steps;
     }
 
     /// Calls every volley back before it can hit anything.
@@ -48,6 +57,10 @@ TEST_F(MainRoad, FromTheSplashThroughAWinAndALossToTheMapAndBack) {
     game().Click("pause.leave");
     ReachMap(game());
     EXPECT_TRUE(game().FindControl("map.level2")->enabled);
+    EXPECT_THAT(FirstRunSteps(),
+                testing::ElementsAre("ftu_step_1_level_1_started_click", "ftu_step_2_aimTutorial_tut_level1_closed_imp",
+                                     "ftu_step_3_level_1_completed_imp", "ftu_step_4_level_2_started_click",
+                                     "ftu_step_5_booster_tut_level2_imp"));
 
     Relaunch(60);
     ReachMap(game());
@@ -55,6 +68,8 @@ TEST_F(MainRoad, FromTheSplashThroughAWinAndALossToTheMapAndBack) {
               std::tuple(0, first.stars, coins, 3));
     game().Click("map.level2");
     EXPECT_TRUE(Autoplay(game()).won);
+    EXPECT_EQ(Services::Get().Events().CountOf("level_2_completed_imp"), 1);
+    EXPECT_THAT(FirstRunSteps(), testing::IsEmpty());
 }
 
 TEST_F(MainRoad, TheBackKeyWorksEveryWindowOfALevel) {
