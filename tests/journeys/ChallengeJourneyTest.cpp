@@ -10,6 +10,7 @@ struct Route {
     int scene;
     const char* bestScoreKey;
     float aim;
+    const char* title;
 };
 
 class ChallengeJourney : public ChallengeTest, public testing::WithParamInterface<Route> {};
@@ -27,6 +28,7 @@ TEST_P(ChallengeJourney, PlayingToTheEndStoresTheResultAndCostsNoLife) {
         game().Wait(1);
     }
     AwaitEndPanel();
+    EXPECT_TRUE(game().Shows(GetParam().title));
     const int score = challenge().Score();
     const float result = challenge().Result();
     ASSERT_GT(score, 0);
@@ -66,10 +68,10 @@ TEST_P(ChallengeJourney, RestartingIsFreeAndLeavingCostsALife) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChallengeJourney,
-                         testing::Values(Route{"balls100", SceneIndex::kHundredBalls, "ballsScore", 35},
-                                         Route{"hide", SceneIndex::kHideAndSeek, "hideScore", 70},
-                                         Route{"snake", SceneIndex::kSnake, "snakeScore", -20},
-                                         Route{"golf", SceneIndex::kGolf, "golfScore", 11}),
+                         testing::Values(Route{"balls100", SceneIndex::kHundredBalls, "ballsScore", 35, "100 Balls"},
+                                         Route{"hide", SceneIndex::kHideAndSeek, "hideScore", 70, "Hide & Seek"},
+                                         Route{"snake", SceneIndex::kSnake, "snakeScore", -20, "Beat the Snake"},
+                                         Route{"golf", SceneIndex::kGolf, "golfScore", 11, "Hole in One"}),
                          [](const auto& route) { return route.param.card; });
 
 class CoinChallengeJourney : public ChallengeTest {
