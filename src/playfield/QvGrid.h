@@ -145,6 +145,8 @@ public:
     void GameLost();
     Routine ShowWarning();
     Routine WaitForEnableShoot(float seconds);
+    /// Lets the player shoot, or moves on at once when the field has been cleared meanwhile.
+    void LeadOn();
     void EnableShootAfterMove();
     void CheckBricksPoorShot() const;
     bool HasMoreThanBricks() const;
@@ -237,6 +239,9 @@ private:
     /// True when poison took the last live brick.
     bool GiveBricksTheirTurn();
     bool LetAliensDivide();
+    /// Every live brick in the bottom row waits for an effect that will destroy it.
+    bool LastRowIsClaimed() const;
+    Routine AwaitClaimedBricks();
 
     void PrepareLevel();
     void StopTurn();

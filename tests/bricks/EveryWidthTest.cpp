@@ -106,24 +106,29 @@ TEST_P(EveryWidthTest, BlastsCopiesGasAndInfectionStayOnTheirSide) {
 TEST_P(EveryWidthTest, ALateKillOfTheLastBrickLeadsOnExactlyOnce) {
     for (const bool event : {false, true}) {
         for (const std::string kind : {"F1", "H1"}) {
-            SCOPED_TRACE(kind + (event ? " in the event" : ""));
             // So low that the ball is back, and the turn over, before the effect has done its work.
-            Rows field(width - 2, ".");
-            field.front() = "3";
-            field.back() = Line({{middle, kind}});
-            const Cell low{width - 2, middle};
-            StartLevel(LevelText(field, 1, {"6", "7", "."}, width), 1, event);
-            Shoot(AimAt(low));
-            Settle();
-            game().Wait(3);
-            EXPECT_EQ(Counts(), Rows{"7"});
-            EXPECT_EQ(grid().addCounter, 2);
+            Rows high(width - 2, ".");
+            high.front() = "3";
+            high.back() = Line({{middle, kind}});
+            // The last bricks reach the bottom row before the effect takes them.
+            Rows low(width - 1, ".");
+            low[width - 3] = Line({{middle, kind}});
+            low.back() = Line({{0, "3"}, {last, "3"}});
+            for (const auto& [field, at] : {std::pair(high, Cell{width - 2, middle}), {low, {width - 3, middle}}}) {
+                SCOPED_TRACE(fmt::format("{} in row {}{}", kind, at.row, event ? " in the event" : ""));
+                StartLevel(LevelText(field, 1, {"6", "7", "."}, width), 1, event);
+                Shoot(AimAt(at));
+                EXPECT_EQ(Settle(), FieldState::Ready);
+                game().Wait(3);
+                EXPECT_EQ(Counts(), Rows{"7"});
+                EXPECT_EQ(grid().addCounter, 2);
 
-            StartLevel(LevelText(field, 1, {}, width), 1, event);
-            Shoot(AimAt(low));
-            EXPECT_EQ(Settle(), FieldState::Won);
-            game().Click("win.replay");
-            FinishTurn();
+                StartLevel(LevelText(field, 1, {}, width), 1, event);
+                Shoot(AimAt(at));
+                EXPECT_EQ(Settle(), FieldState::Won);
+                game().Click("win.replay");
+                FinishTurn();
+            }
         }
     }
 }

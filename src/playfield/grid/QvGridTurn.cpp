@@ -135,8 +135,12 @@ void QvGrid::AfterMoveDownWaiter() {
 
     if (CheckWin()) return;
     if (CheckLastRow()) {
-        warningPlayed = true;
-        GameLost();
+        // A brick that a rocket or a black hole has already claimed is as good as gone: the loss waits for it.
+        if (LastRowIsClaimed()) {
+            enableShootCrt_ = StartRoutine(AwaitClaimedBricks());
+        } else {
+            GameLost();
+        }
     } else if (LetAliensDivide() || poisonClearedField) {
         enableShootCrt_ = StartRoutine(WaitForEnableShoot(kAftermathSeconds));
     } else {
@@ -223,7 +227,7 @@ void QvGrid::GameLost() {
     QvBricksUI& panel = *QvBricksUI::Instance;
     QvUIMainController& ui = *QvUIMainController::Instance;
     Log("level lost");
-    gameFinished = true;
+    gameFinished = warningPlayed = true;
     warning->Hide();
     mainScript->canClick = false;
     mainScript->SetLaunchBallSolid(false);
@@ -248,9 +252,34 @@ Routine QvGrid::ShowWarning() {
 
 Routine QvGrid::WaitForEnableShoot(float seconds) {
     co_await Seconds(seconds);
+    LeadOn();
+}
+
+void QvGrid::LeadOn() {
     EnableShootAfterMove();
     // A field that poison or a late effect has cleared moves on without a shot.
     if (CheckEverythihing()) MoveDownBlocks();
+}
+
+bool QvGrid::LastRowIsClaimed() const {
+    bool claimed = false;
+    for (int column = 0; column < gridLength; ++column) {
+        const Handle<Node> object = ObjectAt(Rows() - 1, column);
+        if (!IsLiveBrick(object)) continue;
+        const Handle<QvBrick> brick = object->Get<QvBrick>();
+        if (!brick || !brick->boosterReserved) return false;
+        claimed = true;
+    }
+    return claimed;
+}
+
+Routine QvGrid::AwaitClaimedBricks() {
+    co_await While([this] { return LastRowIsClaimed(); });
+    if (CheckLastRow()) {
+        GameLost();
+    } else {
+        LeadOn();
+    }
 }
 
 void QvGrid::EnableShootAfterMove() {
