@@ -49,6 +49,9 @@ protected:
         return std::atan2(-way.x, way.y) * 180 / std::numbers::pi_v<float>;
     }
 
+    /// What is left flying of an effect whose brick has gone.
+    static bool IsDebris(Handle<Node> node) { return !node->InCanvas() && node->Get<ParticleEffect>(); }
+
     static int Count(bool QvBrick::*flag) { return std::ranges::count_if(grid().Objects<QvBrick>(), flag); }
 
     const int width = GetParam();
@@ -145,7 +148,10 @@ TEST_P(EveryWidthTest, ARestartInMidEffectLeavesNothingRunning) {
             ASSERT_TRUE(game().WaitUntil([&] { return CountAt(1, middle) == 0 || CountAt(0, 0) == 0; }));
             game().Wait(seconds);
 
-            StartLevel(LevelText(next, 1, {}, width));
+            BeginLevel(LevelText(next, 1, {}, width));
+            game().Step();
+            EXPECT_EQ(std::ranges::count_if(Scenes::Root().Children(), IsDebris), 0) << "debris over the new field";
+            ASSERT_EQ(FinishTurn(), FieldState::Ready);
             game().Wait(1);
             EXPECT_EQ(Counts(), next);
             EXPECT_EQ(shooter().bricksAmount, 2 * width);

@@ -50,6 +50,13 @@ void ParticleEffect::PlayDetached() {
     copy.Play();
 }
 
+void ParticleEffect::ClearDetachedInWorld() {
+    for (const Handle<Node> home : Scenes::Root().Children()) {
+        const Handle<ParticleEffect> copy = home->Get<ParticleEffect>();
+        if (copy && copy->removesItself_ && !home->InCanvas()) Destroy(home);
+    }
+}
+
 void ParticleEffect::Clear() {
     particles_.clear();
     emitting_ = false;

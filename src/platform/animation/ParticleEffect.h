@@ -59,6 +59,8 @@ public:
     void Play();
     /// Plays a copy at this place that outlives this node and removes itself.
     void PlayDetached();
+    /// Removes at once the copies that play outside the interface.
+    static void ClearDetachedInWorld();
     /// Sends out no more; those in the air live on.
     void Stop() { emitting_ = false; }
     void Clear();

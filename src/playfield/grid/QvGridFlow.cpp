@@ -87,6 +87,8 @@ void QvGrid::StopTurn() {
     main.boosterHolder->Show();
     firework->Stop();
     firework->Clear();
+    // The debris of the last blasts must not fly over the next field.
+    ParticleEffect::ClearDetachedInWorld();
     for (const Handle<Node> effect : {warning, lastRowParticle, lastRowParticle2, lastRowParticle3}) effect->Hide();
 }
 
