@@ -234,7 +234,7 @@ void BuildStoreTab(MenuSlots& menu) {
                                      {{"store.offers", "Offers", ui.featureShop},
                                       {"store.boosters", "Boosters", ui.boosterShop},
                                       {"store.skins", "Skins", ui.skinsShop}});
-    AddBoosterShowcase(*tabs[1]->face, {142, 36}, 84);
+    AddBoosterShowcase(*tabs[1]->face, {156, 46}, 68);
 }
 
 }  // namespace sf
