@@ -25,6 +25,14 @@ protected:
         Shoot(0);
         ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("gift.close"); }));
     }
+    /// Leaves the player with 30 coins and the key.
+    void BuyAKeyFor100Coins() {
+        store().SetKeyAmount(0);
+        store().SetCoins(130);
+        Catch(Type::Key);
+        game().Click("gift.buy");
+        FinishTurn();
+    }
     bool LevelStillHasItsGift() {
         StartLevel(kGiftLevel);
         return !grid().Objects<QvGiftBrick>().empty();
@@ -91,11 +99,7 @@ TEST_F(GiftTest, EachWayOfTakingChargesOnceAndTheGiftIsThenGone) {
 }
 
 TEST_F(GiftTest, AQuitKeepsBothTheGiftAndWhatWasPaidForIt) {
-    store().SetKeyAmount(0);
-    store().SetCoins(130);
-    Catch(Type::Key);
-    game().Click("gift.buy");
-    FinishTurn();
+    BuyAKeyFor100Coins();
     game().Wait(0.1);
     Relaunch();
     EXPECT_FALSE(LevelStillHasItsGift());
@@ -104,11 +108,7 @@ TEST_F(GiftTest, AQuitKeepsBothTheGiftAndWhatWasPaidForIt) {
 }
 
 TEST_F(GiftTest, APowerCutSoonAfterTakingKeepsTheGiftAndWhatWasPaidForIt) {
-    store().SetKeyAmount(0);
-    store().SetCoins(130);
-    Catch(Type::Key);
-    game().Click("gift.buy");
-    FinishTurn();
+    BuyAKeyFor100Coins();
     // The settings reach the disk within a second.
     game().Wait(1.5);
     const ScratchFolder disk;
