@@ -8,6 +8,9 @@
 namespace sf {
 namespace {
 
+constexpr float kFlattestFixedAim = 85;
+constexpr float kFixedAimStep = 5;
+
 std::vector<double> SortedWins(const Record& record, double (*measure)(const LevelResult&)) {
     std::vector<double> values;
     for (const LevelResult& game : record.games) {
@@ -15,6 +18,23 @@ std::vector<double> SortedWins(const Record& record, double (*measure)(const Lev
     }
     std::ranges::sort(values);
     return values;
+}
+
+double GameTurns(const LevelResult& game) {
+    return game.turns;
+}
+
+double GameSeconds(const LevelResult& game) {
+    return game.seconds;
+}
+
+std::string Percent(double share) {
+    return fmt::format("{:.0f}%", 100 * share);
+}
+
+// "93%", or "-" for a player who did not play.
+std::string WinPercent(const Record& record) {
+    return record.games.empty() ? "-" : fmt::format("{}%", record.WinPercent());
 }
 
 }  // namespace
@@ -26,9 +46,16 @@ LevelResult Play(const Trial& trial) {
                    .now = DateTime(2026, 3, 5, 10)});
     ReachMapWithoutHints(driver);
     (trial.level.event ? StartEventLevel : StartRegularLevel)(driver, trial.level.number);
+    if (trial.fixedAim) return Autoplay(driver, [aim = *trial.fixedAim] { return aim; });
     // Each level draws its own aims, or one lucky seed would flatter them all.
     const int aims = trial.seed * 1000 + trial.level.number;
     return Autoplay(driver, trial.careful ? CarefulPlayer(aims) : RandomPlayer(aims));
+}
+
+std::vector<float> FixedAims() {
+    std::vector<float> aims;
+    for (float aim = -kFlattestFixedAim; aim <= kFlattestFixedAim; aim += kFixedAimStep) aims.push_back(aim);
+    return aims;
 }
 
 int Record::WinPercent() const {
@@ -45,16 +72,19 @@ int Record::Wins(int stars) const {
     return static_cast<int>(std::ranges::count(games, stars, &LevelResult::stars));
 }
 
+int Record::FewestTurns() const {
+    return games.empty() ? 0 : std::ranges::min(games, {}, &LevelResult::turns).turns;
+}
+
 std::string LevelReport::Heading() {
-    return "level  careful  random  turns  seconds  1 star  2 stars  3 stars  max-points?";
+    return "level  careful  random  fixed  fewest  turns  seconds  1 star  2 stars  3 stars  max-points?";
 }
 
 std::string LevelReport::Row() const {
-    return fmt::format("{:>5}  {:>6}%  {:>5}%  {:>5.0f}  {:>7.0f}  {:>6}  {:>7}  {:>7}  {:>11}", level.Name(),
-                       careful.WinPercent(), random.WinPercent(),
-                       careful.Median([](const LevelResult& game) -> double { return game.turns; }),
-                       careful.Median([](const LevelResult& game) { return game.seconds; }), careful.Wins(1),
-                       careful.Wins(2), careful.Wins(3), SuggestedMaxPoints());
+    return fmt::format("{:>5}  {:>7}  {:>6}  {:>5}  {:>6}  {:>5.0f}  {:>7.0f}  {:>6}  {:>7}  {:>7}  {:>11}",
+                       level.Name(), WinPercent(careful), WinPercent(random), WinPercent(fixed), careful.FewestTurns(),
+                       careful.Median(GameTurns), careful.Median(GameSeconds), careful.Wins(1), careful.Wins(2),
+                       careful.Wins(3), SuggestedMaxPoints());
 }
 
 int LevelReport::SuggestedMaxPoints() const {
@@ -68,26 +98,99 @@ int LevelReport::BestSeed() const {
     return best == careful.games.end() || !best->won ? 0 : static_cast<int>(best - careful.games.begin()) + 1;
 }
 
-std::vector<LevelReport> Playtest(const std::vector<LevelId>& levels, int carefulSeeds, int randomSeeds) {
+std::vector<float> LevelReport::WinningAims() const {
+    const std::vector<float> aims = FixedAims();
+    std::vector<float> winning;
+    for (std::size_t index = 0; index < fixed.games.size(); ++index) {
+        if (fixed.games[index].won) winning.push_back(aims[index]);
+    }
+    return winning;
+}
+
+std::string RangeReport::Heading() {
+    return "levels    careful  3 stars  random  fewest  turns  seconds   fixed  strongest aim";
+}
+
+std::string RangeReport::Row() const {
+    Record careful, random;
+    std::vector<double> seconds;
+    for (const LevelReport& level : levels) {
+        careful.games.insert(careful.games.end(), level.careful.games.begin(), level.careful.games.end());
+        random.games.insert(random.games.end(), level.random.games.begin(), level.random.games.end());
+        seconds.push_back(level.careful.Median(GameSeconds));
+    }
+    const auto wins = std::ranges::count(careful.games, true, &LevelResult::won);
+    const double threeStars = wins == 0 ? 0 : static_cast<double>(careful.Wins(3)) / static_cast<double>(wins);
+    const auto [shortest, longest] = std::ranges::minmax(seconds);
+    const auto [aim, share] = StrongestAim();
+    return fmt::format("{:<8}  {:>7}  {:>7}  {:>6}  {:>6}  {:>5.0f}  {:>3.0f}–{:<3.0f}  {:>6}  {:>+3.0f}°: {}", name,
+                       WinPercent(careful), Percent(threeStars), WinPercent(random), careful.FewestTurns(),
+                       careful.Median(GameTurns), shortest, longest, Percent(FixedShare()), aim, Percent(share));
+}
+
+double RangeReport::FixedShare() const {
+    double won = 0, played = 0;
+    for (const LevelReport& level : levels) {
+        won += static_cast<double>(std::ranges::count(level.fixed.games, true, &LevelResult::won));
+        played += static_cast<double>(level.fixed.games.size());
+    }
+    return played == 0 ? 0 : won / played;
+}
+
+std::pair<float, double> RangeReport::StrongestAim() const {
+    std::map<float, int> levelsWon;
+    for (const LevelReport& level : levels) {
+        for (const float aim : level.WinningAims()) ++levelsWon[aim];
+    }
+    const auto strongest = std::ranges::max_element(levelsWon, {}, [](const auto& entry) { return entry.second; });
+    if (strongest == levelsWon.end()) return {0, 0};
+    return {strongest->first, static_cast<double>(strongest->second) / static_cast<double>(levels.size())};
+}
+
+std::vector<RangeReport> Ranges(const std::vector<LevelReport>& reports) {
+    const auto range = [&](std::string name, bool event, int first, int last) {
+        RangeReport report{std::move(name), {}};
+        for (const LevelReport& level : reports) {
+            if (level.level.event == event && level.level.number >= first && level.level.number <= last)
+                report.levels.push_back(level);
+        }
+        return report;
+    };
+    std::vector<RangeReport> ranges{range("1–5", false, 1, 5)};
+    for (int first = 1; first <= 121; first += 10)
+        ranges.push_back(range(fmt::format("{}–{}", first, first + 9), false, first, first + 9));
+    ranges.push_back(range("101–130", false, 101, 130));
+    ranges.push_back(range("21–130", false, 21, 130));
+    ranges.push_back(range("E1–E10", true, 1, 10));
+    std::erase_if(ranges, [](const RangeReport& report) { return report.levels.empty(); });
+    return ranges;
+}
+
+std::vector<LevelReport> Playtest(const std::vector<LevelId>& levels, int carefulSeeds, int randomSeeds, int workers) {
+    const std::vector<float> aims = FixedAims();
     std::vector<Trial> trials;
     for (const LevelId level : levels) {
         for (int seed = 1; seed <= carefulSeeds; ++seed) trials.push_back({level, true, seed});
         for (int seed = 1; seed <= randomSeeds; ++seed) trials.push_back({level, false, seed});
+        for (const float aim : aims) trials.push_back({.level = level, .fixedAim = aim});
     }
-    const std::vector<LevelResult> results = RunOnAllCores(static_cast<int>(trials.size()), [&](int index) {
+    const std::vector<LevelResult> results = RunInWorkers(static_cast<int>(trials.size()), workers, [&](int index) {
         const Trial& trial = trials[index];
         try {
             return Play(trial);
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("level {}, {} player, seed {}: {}", trial.level.Name(),
-                                                 trial.careful ? "careful" : "random", trial.seed, error.what()));
+            const std::string player = trial.fixedAim ? fmt::format("the fixed aim {}°", *trial.fixedAim)
+                                                      : fmt::format("the {} player with seed {}",
+                                                                    trial.careful ? "careful" : "random", trial.seed);
+            throw std::runtime_error(fmt::format("level {}, {}: {}", trial.level.Name(), player, error.what()));
         }
     });
 
     std::vector<LevelReport> reports;
     auto next = results.begin();
-    const auto take = [&](int count) { return Record{{std::exchange(next, next + count), next}}; };
-    for (const LevelId level : levels) reports.push_back({level, take(carefulSeeds), take(randomSeeds)});
+    const auto take = [&](std::size_t count) { return Record{{std::exchange(next, next + count), next}}; };
+    for (const LevelId level : levels)
+        reports.push_back({level, take(carefulSeeds), take(randomSeeds), take(aims.size())});
     return reports;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +14,18 @@ struct Trial {
     LevelId level;
     bool careful = true;
     int seed = 1;
+    /// Shot every turn without a look at the field, in place of either player.
+    std::optional<float> fixedAim;
 };
 
 /// Plays the real game through the pointer, without boosters.
 LevelResult Play(const Trial& trial);
 
-/// How one of the two players did on a level, seed by seed from 1.
+/// The aims that the fixed-angle player tries on every level, from the flattest to the right to the flattest to the
+/// left, 5° apart.
+std::vector<float> FixedAims();
+
+/// How one of the players did on a level, game by game: seed by seed from 1, or aim by aim of `FixedAims`.
 struct Record {
     std::vector<LevelResult> games;
 
@@ -27,12 +33,15 @@ struct Record {
     /// Of the games won; 0 when there is none.
     double Median(double (*measure)(const LevelResult&)) const;
     int Wins(int stars) const;
+    /// Of every game, won or lost.
+    int FewestTurns() const;
 };
 
 struct LevelReport {
     LevelId level;
     Record careful;
     Record random;
+    Record fixed;
 
     static std::string Heading();
     std::string Row() const;
@@ -40,9 +49,27 @@ struct LevelReport {
     int SuggestedMaxPoints() const;
     /// The first seed with which the careful player does best; 0 when it never wins.
     int BestSeed() const;
+    /// The fixed aims that win the level.
+    std::vector<float> WinningAims() const;
 };
 
-/// Plays the levels on every core, with a line of progress on standard error.
-std::vector<LevelReport> Playtest(const std::vector<LevelId>& levels, int carefulSeeds, int randomSeeds);
+/// Figures over a run of levels, such as 21 to 130.
+struct RangeReport {
+    std::string name;
+    std::vector<LevelReport> levels;
+
+    static std::string Heading();
+    std::string Row() const;
+    /// The share of the fixed-angle games won.
+    double FixedShare() const;
+    /// The fixed aim that wins the most levels, with the share of the levels that it wins.
+    std::pair<float, double> StrongestAim() const;
+};
+
+/// The map's levels ten by ten, the event's, and the runs that the bounds of the fixed-angle player cover.
+std::vector<RangeReport> Ranges(const std::vector<LevelReport>& reports);
+
+/// Plays the levels with `workers` processes, with a line of progress on standard error.
+std::vector<LevelReport> Playtest(const std::vector<LevelId>& levels, int carefulSeeds, int randomSeeds, int workers);
 
 }  // namespace sf

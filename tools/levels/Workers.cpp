@@ -44,10 +44,14 @@ struct Progress {
 
 }  // namespace
 
-std::vector<LevelResult> RunOnAllCores(int count, const std::function<LevelResult(int)>& play) {
+int AllCores() {
+    return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+}
+
+std::vector<LevelResult> RunInWorkers(int count, int workers, const std::function<LevelResult(int)>& play) {
     const Shared<Progress> progress(1);
     const Shared<LevelResult> results(count);
-    for (unsigned core = 0; core < std::max(std::thread::hardware_concurrency(), 1u); ++core) {
+    for (int worker = 0; worker < std::min(workers, count); ++worker) {
         if (fork() != 0) continue;
         for (int index; (index = progress->taken++) < count;) {
             try {
