@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <fstream>
 
+#include "levels/Bounds.h"
 #include "levels/Check.h"
 #include "levels/Playtest.h"
 #include "support/GameTest.h"
@@ -44,6 +45,34 @@ TEST_P(RecordedWin, TheCarefulPlayerWinsWithTheRecordedSeed) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, RecordedWin, testing::ValuesIn(LevelId::All()),
                          [](const testing::TestParamInfo<LevelId>& info) { return info.param.Name(); });
+
+// The sweeps below play the whole set as the level tool does, with fewer seeds than the figures in the levels'
+// README. Each game goes the same way every time, so they fail only when a level or a rule changes. Under the
+// sanitizers they would take long and reach no code that the recorded wins do not.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+constexpr int kSweepSeeds = 20;
+
+TEST(LevelSweep, FixedAimsRarelyWinFromLevel21AndInTheEvent) {
+    if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
+    const auto reports = Playtest(AimingLevels(), {.carefulSeeds = 0, .randomSeeds = 0, .fixedAims = true});
+    EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
+}
+
+TEST(LevelSweep, TheCarefulPlayerWinsEveryLevelAndTakesItsTime) {
+    if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
+    const auto reports = Playtest(LevelId::All(), {.carefulSeeds = kSweepSeeds, .randomSeeds = 0, .fixedAims = false});
+    EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
+}
+
+TEST(LevelSweep, EveryTenthLevelIsHarderThanItsWaveAndTheNextEasier) {
+    if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
+    const auto reports = Playtest(LevelId::All(), {.carefulSeeds = 0, .randomSeeds = kSweepSeeds, .fixedAims = false});
+    EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace sf

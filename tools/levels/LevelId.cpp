@@ -2,18 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "playfield/QvGameManager.h"
+
 namespace sf {
-namespace {
-
-constexpr int kRegularLevels = 130;
-constexpr int kEventLevels = 10;
-
-}  // namespace
-
 std::vector<LevelId> LevelId::All() {
     std::vector<LevelId> levels;
-    for (int number = 1; number <= kRegularLevels; ++number) levels.push_back({false, number});
-    for (int number = 1; number <= kEventLevels; ++number) levels.push_back({true, number});
+    for (int number = 1; number <= QvGameManager::kRegularLevels; ++number) levels.push_back({false, number});
+    for (int number = 1; number <= QvGameManager::kEventLevels; ++number) levels.push_back({true, number});
     return levels;
 }
 

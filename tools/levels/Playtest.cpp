@@ -147,50 +147,52 @@ std::pair<float, double> RangeReport::StrongestAim() const {
     return {strongest->first, static_cast<double>(strongest->second) / static_cast<double>(levels.size())};
 }
 
+RangeReport Range(const std::vector<LevelReport>& reports, bool event, int first, int last) {
+    RangeReport range{fmt::format("{}{}–{}{}", event ? "E" : "", first, event ? "E" : "", last), {}};
+    for (const LevelReport& report : reports) {
+        if (report.level.event == event && report.level.number >= first && report.level.number <= last)
+            range.levels.push_back(report);
+    }
+    return range;
+}
+
 std::vector<RangeReport> Ranges(const std::vector<LevelReport>& reports) {
-    const auto range = [&](std::string name, bool event, int first, int last) {
-        RangeReport report{std::move(name), {}};
-        for (const LevelReport& level : reports) {
-            if (level.level.event == event && level.level.number >= first && level.level.number <= last)
-                report.levels.push_back(level);
-        }
-        return report;
-    };
-    std::vector<RangeReport> ranges{range("1–5", false, 1, 5)};
-    for (int first = 1; first <= 121; first += 10)
-        ranges.push_back(range(fmt::format("{}–{}", first, first + 9), false, first, first + 9));
-    ranges.push_back(range("101–130", false, 101, 130));
-    ranges.push_back(range("21–130", false, 21, 130));
-    ranges.push_back(range("E1–E10", true, 1, 10));
-    std::erase_if(ranges, [](const RangeReport& report) { return report.levels.empty(); });
+    std::vector<RangeReport> ranges{Range(reports, false, 1, 5)};
+    for (int first = 1; first <= 121; first += 10) ranges.push_back(Range(reports, false, first, first + 9));
+    ranges.push_back(Range(reports, false, 101, 130));
+    ranges.push_back(Range(reports, false, 21, 130));
+    ranges.push_back(Range(reports, true, 1, 10));
+    std::erase_if(ranges, [](const RangeReport& range) { return range.levels.empty(); });
     return ranges;
 }
 
-std::vector<LevelReport> Playtest(const std::vector<LevelId>& levels, int carefulSeeds, int randomSeeds, int workers) {
-    const std::vector<float> aims = FixedAims();
+std::vector<LevelReport> Playtest(const std::vector<LevelId>& levels, const Sweep& sweep) {
+    const std::vector<float> aims = sweep.fixedAims ? FixedAims() : std::vector<float>{};
     std::vector<Trial> trials;
     for (const LevelId level : levels) {
-        for (int seed = 1; seed <= carefulSeeds; ++seed) trials.push_back({level, true, seed});
-        for (int seed = 1; seed <= randomSeeds; ++seed) trials.push_back({level, false, seed});
+        for (int seed = 1; seed <= sweep.carefulSeeds; ++seed) trials.push_back({level, true, seed});
+        for (int seed = 1; seed <= sweep.randomSeeds; ++seed) trials.push_back({level, false, seed});
         for (const float aim : aims) trials.push_back({.level = level, .fixedAim = aim});
     }
-    const std::vector<LevelResult> results = RunInWorkers(static_cast<int>(trials.size()), workers, [&](int index) {
-        const Trial& trial = trials[index];
-        try {
-            return Play(trial);
-        } catch (const std::exception& error) {
-            const std::string player = trial.fixedAim ? fmt::format("the fixed aim {}°", *trial.fixedAim)
-                                                      : fmt::format("the {} player with seed {}",
-                                                                    trial.careful ? "careful" : "random", trial.seed);
-            throw std::runtime_error(fmt::format("level {}, {}: {}", trial.level.Name(), player, error.what()));
-        }
-    });
+    const std::vector<LevelResult> results =
+        RunInWorkers(static_cast<int>(trials.size()), sweep.workers, [&](int index) {
+            const Trial& trial = trials[index];
+            try {
+                return Play(trial);
+            } catch (const std::exception& error) {
+                const std::string player =
+                    trial.fixedAim
+                        ? fmt::format("the fixed aim {}°", *trial.fixedAim)
+                        : fmt::format("the {} player with seed {}", trial.careful ? "careful" : "random", trial.seed);
+                throw std::runtime_error(fmt::format("level {}, {}: {}", trial.level.Name(), player, error.what()));
+            }
+        });
 
     std::vector<LevelReport> reports;
     auto next = results.begin();
     const auto take = [&](std::size_t count) { return Record{{std::exchange(next, next + count), next}}; };
     for (const LevelId level : levels)
-        reports.push_back({level, take(carefulSeeds), take(randomSeeds), take(aims.size())});
+        reports.push_back({level, take(sweep.carefulSeeds), take(sweep.randomSeeds), take(aims.size())});
     return reports;
 }
 

@@ -6,6 +6,7 @@
 
 #include "drive/field/FieldPlay.h"
 #include "levels/LevelId.h"
+#include "levels/Workers.h"
 
 namespace sf {
 
@@ -66,10 +67,23 @@ struct RangeReport {
     std::pair<float, double> StrongestAim() const;
 };
 
-/// The map's levels ten by ten, the event's, and the runs that the bounds of the fixed-angle player cover.
+/// The reports of the map's levels `first` to `last`, or of the event's.
+RangeReport Range(const std::vector<LevelReport>& reports, bool event, int first, int last);
+/// The map's levels five and ten at a time, the last thirty, those from 21 on, and the event's; only those with
+/// reports.
 std::vector<RangeReport> Ranges(const std::vector<LevelReport>& reports);
 
-/// Plays the levels with `workers` processes, with a line of progress on standard error.
-std::vector<LevelReport> Playtest(const std::vector<LevelId>& levels, int carefulSeeds, int randomSeeds, int workers);
+/// Which games a playtest plays on each level.
+struct Sweep {
+    int carefulSeeds = 10;
+    int randomSeeds = 10;
+    /// One game for each of `FixedAims`.
+    bool fixedAims = true;
+    /// Games played at once.
+    int workers = AllCores();
+};
+
+/// Plays the levels, with a line of progress on standard error.
+std::vector<LevelReport> Playtest(const std::vector<LevelId>& levels, const Sweep& sweep);
 
 }  // namespace sf

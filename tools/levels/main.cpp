@@ -1,10 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 
+#include "levels/Bounds.h"
 #include "levels/Check.h"
 #include "levels/Playtest.h"
 #include "levels/Sheet.h"
-#include "levels/Workers.h"
 #include "platform/core/Log.h"
 
 namespace sf {
@@ -28,14 +28,9 @@ bool Check() {
     return faults.empty();
 }
 
-// Each level's best seed for the careful player, then the fixed aims that win it.
-void WriteRecord(const std::vector<LevelReport>& reports, const std::string& file) {
+void WriteSeeds(const std::vector<LevelReport>& reports, const std::string& file) {
     std::ofstream out(file);
-    for (const LevelReport& report : reports) {
-        out << report.level.Name() << ' ' << report.BestSeed();
-        for (const float aim : report.WinningAims()) out << ' ' << aim;
-        out << '\n';
-    }
+    for (const LevelReport& report : reports) out << report.level.Name() << ' ' << report.BestSeed() << '\n';
     if (!out.flush()) throw std::runtime_error(file + " cannot be written");
 }
 
@@ -45,20 +40,19 @@ void WriteRecord(const std::vector<LevelReport>& reports, const std::string& fil
 int main(int argc, char** argv) {
     std::vector<std::string> names;
     std::string file;
-    int seeds = 10;
+    sf::Sweep sweep;
     std::optional<int> randomSeeds;
-    int workers = sf::AllCores();
 
     CLI::App parser("Checks, plays and draws the levels of Shatterfield.");
     parser.require_subcommand(1);
     CLI::App* check = parser.add_subcommand("check", "Validate every level");
     CLI::App* playtest =
         parser.add_subcommand("playtest", "Play the levels with a careful, a random and a fixed-angle player");
-    playtest->add_option("--seeds", seeds, "Games for each player and level")->check(CLI::Range(1, 10000));
+    playtest->add_option("--seeds", sweep.carefulSeeds, "Games for each player and level")->check(CLI::Range(1, 10000));
     playtest->add_option("--random-seeds", randomSeeds, "Another number for the random player")
         ->check(CLI::Range(0, 10000));
-    playtest->add_option("--workers", workers, "Games played at once")->check(CLI::Range(1, 256));
-    playtest->add_option("--record", file, "Write each level's best seed and winning fixed aims to this file");
+    playtest->add_option("--workers", sweep.workers, "Games played at once")->check(CLI::Range(1, 256));
+    playtest->add_option("--record", file, "Write each level's best seed to this file");
     CLI::App* sheet = parser.add_subcommand("sheet", "Draw the levels on one page");
     sheet->add_option("FILE.png", file)->required();
     for (CLI::App* command : {playtest, sheet})
@@ -69,12 +63,14 @@ int main(int argc, char** argv) {
         if (*check) return sf::Check() ? 0 : 1;
         if (*sheet) return sf::DrawSheet(sf::Chosen(names), file), 0;
 
-        const auto reports = sf::Playtest(sf::Chosen(names), seeds, randomSeeds.value_or(seeds), workers);
+        sweep.randomSeeds = randomSeeds.value_or(sweep.carefulSeeds);
+        const auto reports = sf::Playtest(sf::Chosen(names), sweep);
         fmt::print("{}\n", sf::LevelReport::Heading());
         for (const sf::LevelReport& report : reports) fmt::print("{}\n", report.Row());
         fmt::print("\n{}\n", sf::RangeReport::Heading());
         for (const sf::RangeReport& range : sf::Ranges(reports)) fmt::print("{}\n", range.Row());
-        if (!file.empty()) sf::WriteRecord(reports, file);
+        for (const std::string& fault : sf::BrokenBounds(reports)) fmt::print("Out of bounds: {}\n", fault);
+        if (!file.empty()) sf::WriteSeeds(reports, file);
     } catch (const std::exception& error) {
         sf::LogError("shatterfield-levels: {}", error.what());
         return 1;

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "levels/Bounds.h"
+
+namespace sf {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+Record Games(int won, int lost, int turns = 10) {
+    Record record;
+    record.games.insert(record.games.end(), won, {.won = true, .stars = 3, .turns = turns});
+    record.games.insert(record.games.end(), lost, {.turns = turns});
+    return record;
+}
+
+// Fixed-angle games in the order of `FixedAims`, won at the aims given by their index.
+Record FixedGames(std::initializer_list<int> winning) {
+    Record record = Games(0, static_cast<int>(FixedAims().size()));
+    for (const int index : winning) record.games[index].won = true;
+    return record;
+}
+
+std::vector<LevelReport> Event(const std::vector<Record>& fixed) {
+    std::vector<LevelReport> reports;
+    for (int number = 1; number <= std::ssize(fixed); ++number)
+        reports.push_back({.level = {true, number}, .fixed = fixed[number - 1]});
+    return reports;
+}
+
+TEST(LevelBounds, FixedAimsMayWinOneGameInFiveAndOneAimOneLevelInTen) {
+    std::vector<Record> fair(10, FixedGames({}));
+    for (int level = 0; level < 10; ++level) fair[level] = FixedGames({level, level + 10, level + 20});
+    EXPECT_THAT(BrokenBounds(Event(fair)), IsEmpty());
+
+    std::vector<Record> oneAim = fair;
+    oneAim[1] = FixedGames({0});
+    EXPECT_THAT(BrokenBounds(Event(oneAim)), ElementsAre(HasSubstr("the fixed aim -85° wins 20% of them")));
+
+    std::vector<Record> many(10, FixedGames({}));
+    for (int level = 0; level < 10; ++level)
+        many[level] = FixedGames({level, level + 10, level + 20, (level + 5) % 10 + 20, (level + 3) % 10,
+                                  (level + 7) % 10 + 10, 30 + level % 5, 30 + (level + 2) % 5});
+    EXPECT_THAT(BrokenBounds(Event(many)), Contains(HasSubstr("fixed aims win 23% of their games")));
+}
+
+TEST(LevelBounds, TheCarefulPlayerWinsNineteenGamesInTwentyWithThreeStarsInReach) {
+    const struct {
+        Record careful;
+        LevelId level;
+        const char* fault;
+    } cases[] = {
+        {Games(19, 1), {false, 5}, nullptr},
+        {Games(18, 2), {false, 5}, "the careful player wins 90% of its games"},
+        {Games(20, 0, 2), {false, 1}, nullptr},
+        {Games(20, 0, 2), {false, 2}, "a careful game lasts 2 turns"},
+        {Games(20, 0, 2), {true, 1}, "a careful game lasts 2 turns"},
+    };
+    for (const auto& [careful, level, fault] : cases) {
+        const auto faults = BrokenBounds({{.level = level, .careful = careful}});
+        if (fault) {
+            EXPECT_THAT(faults, ElementsAre(HasSubstr(fault))) << level.Name();
+        } else {
+            EXPECT_THAT(faults, IsEmpty()) << level.Name();
+        }
+    }
+    Record noThreeStars = Games(20, 0);
+    for (LevelResult& game : noThreeStars.games) game.stars = 2;
+    EXPECT_THAT(BrokenBounds({{.level = {false, 7}, .careful = noThreeStars}}),
+                ElementsAre(HasSubstr("no careful win has three stars")));
+}
+
+TEST(LevelBounds, ATenthLevelIsHarderThanTheNineBeforeItAndTheNextEasier) {
+    const auto wave = [](int tenth, int eleventh) {
+        std::vector<LevelReport> reports;
+        for (int number = 1; number <= 9; ++number)
+            reports.push_back({.level = {false, number}, .random = Games(6, 4)});
+        reports.push_back({.level = {false, 10}, .random = Games(tenth, 10 - tenth)});
+        reports.push_back({.level = {false, 11}, .random = Games(eleventh, 10 - eleventh)});
+        return BrokenBounds(reports);
+    };
+    EXPECT_THAT(wave(3, 7), IsEmpty());
+    EXPECT_THAT(wave(6, 7), ElementsAre(HasSubstr("level 10: the random player wins it as often")));
+    EXPECT_THAT(wave(3, 3), ElementsAre(HasSubstr("level 11: the random player wins it no more often than level 10")));
+}
+
+}  // namespace
+}  // namespace sf
