@@ -75,17 +75,24 @@ TEST(LevelBounds, TheCarefulPlayerWinsNineteenGamesInTwentyWithThreeStarsInReach
 }
 
 TEST(LevelBounds, ATenthLevelIsHarderThanTheNineBeforeItAndTheNextEasier) {
-    const auto wave = [](int tenth, int eleventh) {
+    // Twenty games of each of the two players that do not weigh every aim.
+    const auto winning = [](int number, int hasty, int random) {
+        return LevelReport{
+            .level = {false, number}, .hasty = Games(hasty, 20 - hasty), .random = Games(random, 20 - random)};
+    };
+    const auto wave = [&](int tenthHasty, int eleventhRandom) {
         std::vector<LevelReport> reports;
-        for (int number = 1; number <= 9; ++number)
-            reports.push_back({.level = {false, number}, .random = Games(6, 4)});
-        reports.push_back({.level = {false, 10}, .random = Games(tenth, 10 - tenth)});
-        reports.push_back({.level = {false, 11}, .random = Games(eleventh, 10 - eleventh)});
+        for (int number = 1; number <= 9; ++number) reports.push_back(winning(number, 16, 4));
+        reports.push_back(winning(10, tenthHasty, 0));
+        reports.push_back(winning(11, 12, eleventhRandom));
         return BrokenBounds(reports);
     };
-    EXPECT_THAT(wave(3, 7), IsEmpty());
-    EXPECT_THAT(wave(6, 7), ElementsAre(HasSubstr("level 10: the random player wins it as often")));
-    EXPECT_THAT(wave(3, 3), ElementsAre(HasSubstr("level 11: the random player wins it no more often than level 10")));
+    EXPECT_THAT(wave(12, 1), IsEmpty());
+    EXPECT_THAT(
+        wave(20, 9),
+        ElementsAre(HasSubstr("level 10: the hasty and random players win it as often as the levels before it")));
+    EXPECT_THAT(wave(12, 0),
+                ElementsAre(HasSubstr("level 11: the hasty and random players win it no more often than level 10")));
 }
 
 }  // namespace

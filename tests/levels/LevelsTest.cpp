@@ -38,7 +38,7 @@ TEST_P(RecordedWin, TheCarefulPlayerWinsWithTheRecordedSeed) {
     const auto seed = seeds.find(level.Name());
     ASSERT_NE(seed, seeds.end()) << "no seed is recorded for level " << level.Name();
     ASSERT_GT(seed->second, 0) << "level " << level.Name() << " was never won when it was recorded";
-    const LevelResult result = Play({.level = level, .careful = true, .seed = seed->second});
+    const LevelResult result = Play({.level = level, .style = Style::Careful, .seed = seed->second});
     EXPECT_TRUE(result.won) << "level " << level.Name() << " with seed " << seed->second;
     EXPECT_EQ(result.stars, 3) << "three stars are out of reach on level " << level.Name();
 }
@@ -58,19 +58,22 @@ constexpr int kSweepSeeds = 20;
 
 TEST(LevelSweep, FixedAimsRarelyWinFromLevel21AndInTheEvent) {
     if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
-    const auto reports = Playtest(AimingLevels(), {.carefulSeeds = 0, .randomSeeds = 0, .fixedAims = true});
+    const auto reports =
+        Playtest(AimingLevels(), {.carefulSeeds = 0, .hastySeeds = 0, .randomSeeds = 0, .fixedAims = true});
     EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
 }
 
 TEST(LevelSweep, TheCarefulPlayerWinsEveryLevelAndTakesItsTime) {
     if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
-    const auto reports = Playtest(LevelId::All(), {.carefulSeeds = kSweepSeeds, .randomSeeds = 0, .fixedAims = false});
+    const auto reports =
+        Playtest(LevelId::All(), {.carefulSeeds = kSweepSeeds, .hastySeeds = 0, .randomSeeds = 0, .fixedAims = false});
     EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
 }
 
 TEST(LevelSweep, EveryTenthLevelIsHarderThanItsWaveAndTheNextEasier) {
     if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
-    const auto reports = Playtest(LevelId::All(), {.carefulSeeds = 0, .randomSeeds = kSweepSeeds, .fixedAims = false});
+    const auto reports = Playtest(
+        LevelId::All(), {.carefulSeeds = 0, .hastySeeds = kSweepSeeds, .randomSeeds = kSweepSeeds, .fixedAims = false});
     EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
 }
 

@@ -44,25 +44,27 @@ void CheckLevel(const LevelReport& report, Faults& faults) {
         faults.push_back(fmt::format("level {}: a careful game lasts {} turns", name, careful.FewestTurns()));
 }
 
-// A tenth level stands above the nine before it, and the next one below it, as the random player finds them.
+// A tenth level stands above the nine before it, and the next one below it, as the players who do not weigh every aim
+// find them: the random player tells the first levels apart, and the hasty one those that want aiming.
 void CheckWaves(const std::vector<LevelReport>& reports, Faults& faults) {
-    const auto randomWins = [&](int number) -> std::optional<double> {
+    const auto casualWins = [&](int number) -> std::optional<double> {
         const auto report = std::ranges::find(reports, LevelId{false, number}, &LevelReport::level);
-        if (report == reports.end() || report->random.games.empty()) return std::nullopt;
-        return Share(report->random, Won);
+        if (report == reports.end() || report->hasty.games.empty() || report->random.games.empty()) return std::nullopt;
+        return (Share(report->hasty, Won) + Share(report->random, Won)) / 2;
     };
-    for (int peak = kWave; randomWins(peak); peak += kWave) {
+    for (int peak = kWave; casualWins(peak); peak += kWave) {
         double wave = 0;
         int levels = 0;
         for (int number = peak - kWave + 1; number < peak; ++number) {
-            if (const auto wins = randomWins(number)) wave += *wins, ++levels;
+            if (const auto share = casualWins(number)) wave += *share, ++levels;
         }
-        if (levels > 0 && *randomWins(peak) >= wave / levels) {
-            faults.push_back(fmt::format("level {}: the random player wins it as often as the levels before it", peak));
-        }
-        if (const auto next = randomWins(peak + 1); next && *next <= *randomWins(peak)) {
+        if (levels > 0 && *casualWins(peak) >= wave / levels) {
             faults.push_back(
-                fmt::format("level {}: the random player wins it no more often than level {}", peak + 1, peak));
+                fmt::format("level {}: the hasty and random players win it as often as the levels before it", peak));
+        }
+        if (const auto next = casualWins(peak + 1); next && *next <= *casualWins(peak)) {
+            faults.push_back(fmt::format("level {}: the hasty and random players win it no more often than level {}",
+                                         peak + 1, peak));
         }
     }
 }

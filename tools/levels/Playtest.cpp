@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kFlattestFixedAim = 85;
 constexpr float kFixedAimStep = 5;
+constexpr const char* kStyleNames[] = {"careful", "hasty", "random"};
 
 std::vector<double> SortedWins(const Record& record, double (*measure)(const LevelResult&)) {
     std::vector<double> values;
@@ -49,7 +50,8 @@ LevelResult Play(const Trial& trial) {
     if (trial.fixedAim) return Autoplay(driver, [aim = *trial.fixedAim] { return aim; });
     // Each level draws its own aims, or one lucky seed would flatter them all.
     const int aims = trial.seed * 1000 + trial.level.number;
-    return Autoplay(driver, trial.careful ? CarefulPlayer(aims) : RandomPlayer(aims));
+    constexpr Player (*kPlayers[])(std::uint64_t) = {CarefulPlayer, HastyPlayer, RandomPlayer};
+    return Autoplay(driver, kPlayers[static_cast<int>(trial.style)](aims));
 }
 
 std::vector<float> FixedAims() {
@@ -77,14 +79,14 @@ int Record::FewestTurns() const {
 }
 
 std::string LevelReport::Heading() {
-    return "level  careful  random  fixed  fewest  turns  seconds  1 star  2 stars  3 stars  max-points?";
+    return "level  careful  hasty  random  fixed  fewest  turns  seconds  1 star  2 stars  3 stars  max-points?";
 }
 
 std::string LevelReport::Row() const {
-    return fmt::format("{:>5}  {:>7}  {:>6}  {:>5}  {:>6}  {:>5.0f}  {:>7.0f}  {:>6}  {:>7}  {:>7}  {:>11}",
-                       level.Name(), WinPercent(careful), WinPercent(random), WinPercent(fixed), careful.FewestTurns(),
-                       careful.Median(GameTurns), careful.Median(GameSeconds), careful.Wins(1), careful.Wins(2),
-                       careful.Wins(3), SuggestedMaxPoints());
+    return fmt::format("{:>5}  {:>7}  {:>6}  {:>5}  {:>5}  {:>6}  {:>5.0f}  {:>7.0f}  {:>6}  {:>7}  {:>7}  {:>11}",
+                       level.Name(), WinPercent(careful), WinPercent(hasty), WinPercent(random), WinPercent(fixed),
+                       careful.FewestTurns(), careful.Median(GameTurns), careful.Median(GameSeconds), careful.Wins(1),
+                       careful.Wins(2), careful.Wins(3), SuggestedMaxPoints());
 }
 
 int LevelReport::SuggestedMaxPoints() const {
@@ -108,14 +110,16 @@ std::vector<float> LevelReport::WinningAims() const {
 }
 
 std::string RangeReport::Heading() {
-    return "levels    careful  3 stars  random  fewest  turns  seconds   fixed  strongest aim";
+    return "levels    careful  3 stars  hasty  random  fewest  turns  seconds   fixed  strongest aim";
 }
 
 std::string RangeReport::Row() const {
-    Record careful, random;
+    Record careful, hasty, random, fixed;
     std::vector<double> seconds;
     for (const LevelReport& level : levels) {
+        fixed.games.insert(fixed.games.end(), level.fixed.games.begin(), level.fixed.games.end());
         careful.games.insert(careful.games.end(), level.careful.games.begin(), level.careful.games.end());
+        hasty.games.insert(hasty.games.end(), level.hasty.games.begin(), level.hasty.games.end());
         random.games.insert(random.games.end(), level.random.games.begin(), level.random.games.end());
         seconds.push_back(level.careful.Median(GameSeconds));
     }
@@ -123,9 +127,12 @@ std::string RangeReport::Row() const {
     const double threeStars = wins == 0 ? 0 : static_cast<double>(careful.Wins(3)) / static_cast<double>(wins);
     const auto [shortest, longest] = std::ranges::minmax(seconds);
     const auto [aim, share] = StrongestAim();
-    return fmt::format("{:<8}  {:>7}  {:>7}  {:>6}  {:>6}  {:>5.0f}  {:>3.0f}–{:<3.0f}  {:>6}  {:>+3.0f}°: {}", name,
-                       WinPercent(careful), Percent(threeStars), WinPercent(random), careful.FewestTurns(),
-                       careful.Median(GameTurns), shortest, longest, Percent(FixedShare()), aim, Percent(share));
+    const bool unaimed = fixed.games.empty();
+    return fmt::format("{:<8}  {:>7}  {:>7}  {:>5}  {:>6}  {:>6}  {:>5.0f}  {:>3.0f}–{:<3.0f}  {:>6}  {}", name,
+                       WinPercent(careful), wins == 0 ? "-" : Percent(threeStars), WinPercent(hasty),
+                       WinPercent(random), careful.FewestTurns(), careful.Median(GameTurns), shortest, longest,
+                       unaimed ? "-" : Percent(FixedShare()),
+                       unaimed ? "-" : fmt::format("{:+.0f}°: {}", aim, Percent(share)));
 }
 
 double RangeReport::FixedShare() const {
@@ -170,8 +177,9 @@ std::vector<LevelReport> Playtest(const std::vector<LevelId>& levels, const Swee
     const std::vector<float> aims = sweep.fixedAims ? FixedAims() : std::vector<float>{};
     std::vector<Trial> trials;
     for (const LevelId level : levels) {
-        for (int seed = 1; seed <= sweep.carefulSeeds; ++seed) trials.push_back({level, true, seed});
-        for (int seed = 1; seed <= sweep.randomSeeds; ++seed) trials.push_back({level, false, seed});
+        for (int seed = 1; seed <= sweep.carefulSeeds; ++seed) trials.push_back({level, Style::Careful, seed});
+        for (int seed = 1; seed <= sweep.hastySeeds; ++seed) trials.push_back({level, Style::Hasty, seed});
+        for (int seed = 1; seed <= sweep.randomSeeds; ++seed) trials.push_back({level, Style::Random, seed});
         for (const float aim : aims) trials.push_back({.level = level, .fixedAim = aim});
     }
     const std::vector<LevelResult> results =
@@ -180,10 +188,10 @@ std::vector<LevelReport> Playtest(const std::vector<LevelId>& levels, const Swee
             try {
                 return Play(trial);
             } catch (const std::exception& error) {
-                const std::string player =
-                    trial.fixedAim
-                        ? fmt::format("the fixed aim {}°", *trial.fixedAim)
-                        : fmt::format("the {} player with seed {}", trial.careful ? "careful" : "random", trial.seed);
+                const std::string player = trial.fixedAim
+                                               ? fmt::format("the fixed aim {}°", *trial.fixedAim)
+                                               : fmt::format("the {} player with seed {}",
+                                                             kStyleNames[static_cast<int>(trial.style)], trial.seed);
                 throw std::runtime_error(fmt::format("level {}, {}: {}", trial.level.Name(), player, error.what()));
             }
         });
@@ -192,7 +200,8 @@ std::vector<LevelReport> Playtest(const std::vector<LevelId>& levels, const Swee
     auto next = results.begin();
     const auto take = [&](std::size_t count) { return Record{{std::exchange(next, next + count), next}}; };
     for (const LevelId level : levels)
-        reports.push_back({level, take(sweep.carefulSeeds), take(sweep.randomSeeds), take(aims.size())});
+        reports.push_back(
+            {level, take(sweep.carefulSeeds), take(sweep.hastySeeds), take(sweep.randomSeeds), take(aims.size())});
     return reports;
 }
 

@@ -10,10 +10,12 @@
 
 namespace sf {
 
+enum class Style { Careful, Hasty, Random };
+
 /// One level played once from a new run. The same trial always goes the same way.
 struct Trial {
     LevelId level;
-    bool careful = true;
+    Style style = Style::Careful;
     int seed = 1;
     /// Shot every turn without a look at the field, in place of either player.
     std::optional<float> fixedAim;
@@ -41,6 +43,7 @@ struct Record {
 struct LevelReport {
     LevelId level;
     Record careful;
+    Record hasty;
     Record random;
     Record fixed;
 
@@ -76,6 +79,7 @@ std::vector<RangeReport> Ranges(const std::vector<LevelReport>& reports);
 /// Which games a playtest plays on each level.
 struct Sweep {
     int carefulSeeds = 10;
+    int hastySeeds = 10;
     int randomSeeds = 10;
     /// One game for each of `FixedAims`.
     bool fixedAims = true;

@@ -41,16 +41,20 @@ int main(int argc, char** argv) {
     std::vector<std::string> names;
     std::string file;
     sf::Sweep sweep;
-    std::optional<int> randomSeeds;
+    std::optional<int> hastySeeds, randomSeeds;
 
     CLI::App parser("Checks, plays and draws the levels of Shatterfield.");
     parser.require_subcommand(1);
     CLI::App* check = parser.add_subcommand("check", "Validate every level");
     CLI::App* playtest =
-        parser.add_subcommand("playtest", "Play the levels with a careful, a random and a fixed-angle player");
-    playtest->add_option("--seeds", sweep.carefulSeeds, "Games for each player and level")->check(CLI::Range(1, 10000));
+        parser.add_subcommand("playtest", "Play the levels with a careful, a hasty, a random and a fixed-angle player");
+    playtest->add_option("--seeds", sweep.carefulSeeds, "Games for each player and level")->check(CLI::Range(0, 10000));
+    playtest->add_option("--hasty-seeds", hastySeeds, "Another number for the hasty player")
+        ->check(CLI::Range(0, 10000));
     playtest->add_option("--random-seeds", randomSeeds, "Another number for the random player")
         ->check(CLI::Range(0, 10000));
+    bool withoutFixedAims = false;
+    playtest->add_flag("--no-fixed-aims", withoutFixedAims, "Leave the fixed-angle player out");
     playtest->add_option("--workers", sweep.workers, "Games played at once")->check(CLI::Range(1, 256));
     playtest->add_option("--record", file, "Write each level's best seed to this file");
     CLI::App* sheet = parser.add_subcommand("sheet", "Draw the levels on one page");
@@ -63,7 +67,9 @@ int main(int argc, char** argv) {
         if (*check) return sf::Check() ? 0 : 1;
         if (*sheet) return sf::DrawSheet(sf::Chosen(names), file), 0;
 
+        sweep.hastySeeds = hastySeeds.value_or(sweep.carefulSeeds);
         sweep.randomSeeds = randomSeeds.value_or(sweep.carefulSeeds);
+        sweep.fixedAims = !withoutFixedAims;
         const auto reports = sf::Playtest(sf::Chosen(names), sweep);
         fmt::print("{}\n", sf::LevelReport::Heading());
         for (const sf::LevelReport& report : reports) fmt::print("{}\n", report.Row());

@@ -19,6 +19,7 @@ constexpr float kAimStep = 2.5f;
 /// Flatter shots take long and are bent by the nudge.
 constexpr float kFlattestAim = 83;
 constexpr int kMostBounces = 80;
+constexpr int kHastyAims = 4;
 /// The worth of a hit on a brick in the top row is 1.
 constexpr float kKillWorth = 4;
 constexpr float kSpecialKillWorth = 30;
@@ -129,6 +130,18 @@ Player CarefulPlayer(std::uint64_t seed) {
             if (worth <= bestWorth) continue;
             best = aim;
             bestWorth = worth;
+        }
+        return best;
+    };
+}
+
+Player HastyPlayer(std::uint64_t seed) {
+    return [random = RandomStream(seed)]() mutable {
+        float best = 0;
+        float bestWorth = -1;
+        for (int tried = 0; tried < kHastyAims; ++tried) {
+            const float aim = random.Real(-kFlattestAim, kFlattestAim);
+            if (const float worth = Forecast(aim).Worth(); worth > bestWorth) best = aim, bestWorth = worth;
         }
         return best;
     };

@@ -11,6 +11,8 @@ using Player = std::function<float()>;
 
 /// Compares aims across the whole range by casting. The seed decides exactly which it tries.
 Player CarefulPlayer(std::uint64_t seed = 1);
+/// Compares a few aims drawn at random, as a player in a hurry would.
+Player HastyPlayer(std::uint64_t seed = 1);
 Player RandomPlayer(std::uint64_t seed = 1);
 
 }  // namespace sf
