@@ -5,6 +5,7 @@
 #include "playfield/QvGameManager.h"
 
 namespace sf {
+
 std::vector<LevelId> LevelId::All() {
     std::vector<LevelId> levels;
     for (int number = 1; number <= QvGameManager::kRegularLevels; ++number) levels.push_back({false, number});

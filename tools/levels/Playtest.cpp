@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "drive/Scratch.h"
 #include "levels/Workers.h"
 

@@ -10,6 +10,7 @@
 
 namespace sf {
 
+/// Which of the players chooses the aims.
 enum class Style { Careful, Hasty, Random };
 
 /// One level played once from a new run. The same trial always goes the same way.
@@ -17,7 +18,7 @@ struct Trial {
     LevelId level;
     Style style = Style::Careful;
     int seed = 1;
-    /// Shot every turn without a look at the field, in place of either player.
+    /// Shot every turn without a look at the field, in place of the player of `style`.
     std::optional<float> fixedAim;
 };
 
