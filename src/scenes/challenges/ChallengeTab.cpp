@@ -77,7 +77,7 @@ void AddDoubledCoin(Node& parent, Vec2 at, float size) {
     kit::AddBadge(coin, "x2", Vec2{0.34f, -0.26f} * size, Colour::Red, size * 0.6f);
 }
 
-// Opening the offer allows one video, in this run or the next.
+// Each opening of the offer allows its video once; a run that has not opened it allows none.
 void AddOfferStrip(MenuSlots& menu, QV_AdMob_ButtonManager& watch) {
     Node& strip = kit::AddCard(menu.challengePage, {0, 682}, {1012, 148});
     AddDoubledCoin(strip, {-424, 6}, 108);
