@@ -78,5 +78,20 @@ TEST_F(Leaderboard, RanksByLevelThenStarsThenName) {
     EXPECT_EQ(rankWith(0, 0, "Zed"), 2);
 }
 
+// A rival above another never shows fewer stars, nor more than three for each level behind them.
+TEST_F(Leaderboard, RivalsShowFiguresThatAgreeWithTheirOrder) {
+    LaunchToMenu();
+    Click("map.ranks");
+    const LeaderboardManager::RankingData* above = nullptr;
+    for (const LeaderboardManager::RankingData& rival : LeaderboardManager::Instance->rankingData) {
+        if (rival.isYourData) continue;
+        EXPECT_LE(rival.trophies, 3 * (rival.levelReached - 1)) << rival.playerName;
+        if (above) {
+            EXPECT_LE(rival.trophies, above->trophies) << above->playerName << " above " << rival.playerName;
+        }
+        above = &rival;
+    }
+}
+
 }  // namespace
 }  // namespace sf

@@ -124,6 +124,17 @@ TEST_F(MenuLevelFlowTest, TheLastLifeRestartsALostLevelButNotAPausedOne) {
     EXPECT_EQ(store().Lives(), 1) << "only the offer that ran out cost a life";
 }
 
+TEST_F(MenuLevelFlowTest, TheContinueOfferWaitsWhileTheGameIsAway) {
+    Lose();
+    game().app().SetForeground(false);
+    game().Wait(30);
+    game().app().SetForeground(true);
+    EXPECT_TRUE(ui().failOpen);
+    EXPECT_EQ(store().Lives(), 5);
+    game().Wait(8.1);
+    EXPECT_EQ(store().Lives(), 4);
+}
+
 TEST_F(MenuLevelFlowTest, BackFromTheStoreAHundredCoinsBuyTheContinue) {
     for (const int coins : {99, 100}) {
         Lose();
