@@ -91,6 +91,21 @@ TEST_F(WidgetTest, ATextFieldCountsLettersAndKeepsOnlyGoodText) {
     EXPECT_THAT(clicks, ElementsAre("Ž\uFFFD🐶ж"));
 }
 
+TEST_F(WidgetTest, ATextFieldSelectsItsTextWhenFocusedSoThatTypingReplacesIt) {
+    TextField& field = canvas->AddChild("name", {}, {400, 100}).Add<TextField>("name");
+    field.SetText("Player");
+    game().Step();
+    const auto edit = [&](std::string_view taps, std::string_view typed) {
+        for (const char tap : taps) tap == 'f' ? game().Tap("name") : game().TapAt({0, 500});
+        typed == "\b" ? field.EraseLast() : game().Type(typed);
+        return field.Text();
+    };
+    EXPECT_EQ(edit("f", "Zoe"), "Zoe");
+    EXPECT_EQ(edit("", "y"), "Zoey") << "only what was there at the tap is replaced";
+    EXPECT_EQ(edit("xff", "!"), "Zoey!") << "a second tap keeps the text";
+    EXPECT_EQ(edit("xf", "\b"), "");
+}
+
 TEST_F(WidgetTest, PicturesAreDrawnInOrderTintedAndClipped) {
     Node& window = canvas->AddChild("window", {}, {200, 200});
     window.clipsChildren = true;

@@ -24,8 +24,8 @@ TEST_F(PlayerCard, IsStoredOnlyWhenConfirmedWithAName) {
     game().Back();
 
     Click("editor.name");
-    TextField::Focused()->EraseLast();
     game().Type("Zoë <&> ЖЖЖЖЖЖЖЖ and more");
+    EXPECT_TRUE(game().Shows("16/16")) << "the limit";
     Click("editor.save");
     EXPECT_EQ(Reported("profile_frame_3_click") + Reported("profile_avatar_7_click"), 2);
     ComeBackAfter(0);

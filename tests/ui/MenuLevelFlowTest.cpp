@@ -3,6 +3,7 @@
 #include "playfield/QvGrid.h"
 #include "playfield/QvMainScript.h"
 #include "playfield/props/QvLevelSetter.h"
+#include "progression/lives/QvLifeManager.h"
 #include "ui/MenuTest.h"
 #include "ui/SceneIndex.h"
 
@@ -101,6 +102,25 @@ TEST_F(MenuLevelFlowTest, TheBackKeyLeavesAWinForFreeAndALossForALife) {
     ReachMenu();
     EXPECT_EQ(store().Lives(), 4);
     EXPECT_TRUE(ui().canChangeBall && !ui().gamePlayRunning && !Dimmed());
+}
+
+TEST_F(MenuLevelFlowTest, TheFailWindowWarnsOfTheLifeThatLeavingCostsOnlyWhileItDoes) {
+    constexpr const char* kWarning = "Leaving costs a life";
+    Lose();
+    Settle();
+    EXPECT_TRUE(game().Shows(kWarning));
+    store().SetLives(1);
+    game().Wait(8.5);
+    ASSERT_EQ(store().Lives(), 0) << "the offer ran out";
+    EXPECT_FALSE(game().Shows(kWarning));
+
+    Lose();
+    QvLifeManager::Instance->StartInfinite(60);
+    game().Step();
+    EXPECT_FALSE(game().Shows(kWarning));
+    Back();
+    ReachMenu();
+    EXPECT_EQ(store().Lives(), player.Lives);
 }
 
 TEST_F(MenuLevelFlowTest, TheLastLifeRestartsALostLevelButNotAPausedOne) {

@@ -152,7 +152,11 @@ TextField& AddTextField(Node& parent, std::string controlName, Vec2 at, Vec2 siz
     Node& well = AddWell(parent, at, size);
     AddImage(well, "ui/outline", {}, size, kLine);
     auto& field = well.Add<TextField>(std::move(controlName));
+    field.selection = AddImage(well, "ui/rounded", {}, {}, Main(Colour::Blue).WithAlpha(0.75f)).node();
     field.label = AddLabel(well, "", {.size = size.y * 0.46f, .box = size - Vec2{50, 16}});
+    field.caret = AddFill(well, kCyan, {}, {7, 0}).node();
+    field.selection->Hide();
+    field.caret->Hide();
     return field;
 }
 

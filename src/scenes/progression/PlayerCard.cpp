@@ -80,6 +80,12 @@ void BuildEditor(Node& parent, QvProfile& card) {
     name.maxLength = kLongestName;
     name.onEndEdit.Add(card, &QvProfile::UpdateName);
     card.inputField = card.tmproInputField = name;
+    // The field takes no more letters than this, so the player is shown how many are left.
+    Label& room = kit::AddLabel(editor, "", {.at = {405, 358}, .size = 32, .align = Align::Right});
+    WhileShown(room.node(), [&room, &name] {
+        room.text = fmt::format("{}/{}", name.Length(), name.maxLength);
+        room.style.colour = name.Length() < name.maxLength ? kit::kMuted : kit::kGold;
+    });
 
     AddAvatarChoices(editor, card);
     AddFrameChoices(editor, card);

@@ -52,7 +52,7 @@ TEST_F(BoosterTest, TheStoreStaysShutWhileTheLevelIsStillStarting) {
     SetStock(BoosterKind::LastRow, 0);
     store().SetCoins(0);
     BeginLevel(kOneToughBrick);
-    game().Click("props.play");
+    game().Click("props.close");
     ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("booster.last_row"); }));
     game().Tap("booster.last_row");
     EXPECT_FALSE(grid().shopOpen);
