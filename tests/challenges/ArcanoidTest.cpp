@@ -1,10 +1,10 @@
+#include "challenges/ChallengeTest.h"
 #include "challenges/arcanoid/MGArcanoidBrick.h"
 #include "challenges/arcanoid/MGArcanoidInput.h"
 #include "challenges/arcanoid/MGArcanoidMainControll.h"
 #include "challenges/coins/MGCoinsCoin.h"
 #include "challenges/endpanel/EndPanelController.h"
 #include "challenges/framework/MinigameLevelLoad.h"
-#include "platform/animation/ParticleEffect.h"
 #include "platform/storage/Prefs.h"
 #include "profile/QvGameResources.h"
 #include "scenes/arcanoid/ArcanoidScene.h"
@@ -62,16 +62,6 @@ protected:
         return found;
     }
 
-    /// Whether the end panel throws its confetti.
-    static bool Cheers() {
-        const Node& panel = Scenes::Root().GetInChildren<EndPanelController>()->node();
-        for (const Handle<Node> part : panel.Children()) {
-            const Handle<ParticleEffect> effect = part->Get<ParticleEffect>();
-            if (effect && effect->style.sprite == Sprite("fx/confetti")) return part->Active();
-        }
-        return false;
-    }
-
     /// Keeps the paddle under the ball until the game ends.
     void FollowTheBall(float seconds) {
         game().TapAt({40, kFingerY});
@@ -95,7 +85,7 @@ TEST_F(ArcanoidTest, APaddleThatFollowsTheBallClearsEveryLevel) {
         ASSERT_EQ(Game().Score(), bricks) << "level " << level;
         best = std::max(best, bricks);
         EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("Next level"); }, 2));
-        EXPECT_TRUE(Cheers());
+        EXPECT_TRUE(EndPanelCheers());
         game().Click(level < 10 ? "end.retry" : "end.close");
         if (level < 10) AwaitLevel();
     }
@@ -113,7 +103,7 @@ TEST_F(ArcanoidTest, ALostBallEndsTheGameOnTheSameLevel) {
     ASSERT_TRUE(game().WaitUntil([] { return Game().IsOver(); }));
     game().Wait(1);
     EXPECT_TRUE(game().Shows("Play again"));
-    EXPECT_FALSE(Cheers()) << "a point was scored, but the level was lost";
+    EXPECT_FALSE(EndPanelCheers()) << "a point was scored, but the level was lost";
     game().Click("end.close");
     game().Wait(1);
     EXPECT_EQ(Prefs::GetInt("Arcanoid_levels"), 1);

@@ -38,6 +38,7 @@ TEST_F(SnakeTest, ItCanBeBeatenInTimeAndTheFastestGameIsKept) {
         AwaitEndPanel();
         EXPECT_EQ(controller().Beaten(), challenge().Score() == tuning().snake_noOfSegments);
         EXPECT_EQ(controller().Beaten(), controller().Elapsed() < tuning().snake_Time);
+        EXPECT_EQ(EndPanelCheers(), controller().Beaten());
         if (controller().Beaten()) fastest = std::min(fastest.value_or(tuning().snake_Time), controller().Elapsed());
         ASSERT_EQ(Prefs::HasKey("snakeScore"), fastest.has_value());
         EXPECT_EQ(Prefs::GetFloat("snakeScore"), fastest.value_or(0));
@@ -91,6 +92,7 @@ TEST_F(SnakeTest, TheCountdownWarnsOfItsLastSecondsAndEndsTheGame) {
     AwaitEndPanel();
     EXPECT_NEAR(controller().Elapsed(), 6, 0.02);
     EXPECT_TRUE(game().Shows("Time's up!"));
+    EXPECT_FALSE(EndPanelCheers()) << "the time ran out";
 
     // Running out of time is no best time, and leaves one that was set alone.
     EXPECT_FALSE(Prefs::HasKey("snakeScore"));

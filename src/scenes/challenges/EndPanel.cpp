@@ -34,9 +34,11 @@ std::string Verdict(const EndPanelController& panel) {
     return MGSnakeController::Instance->Beaten() ? "Snake beaten!" : "Time's up!";
 }
 
-// Arcanoid scores a point for every brick, so a lost ball would still be cheered without this.
+// Arcanoid scores a point for every brick and the snake for every piece of tail, so a lost ball or a run out of
+// time would still be cheered without this.
 bool Cheered(const EndPanelController& panel) {
     if (panel.Type == MinigameType::Arcanoid) return LevelCompleted();
+    if (panel.Type == MinigameType::Snake) return MGSnakeController::Instance->Beaten();
     return panel.minigameController->Score() > 0;
 }
 
