@@ -8,7 +8,7 @@
 namespace sf {
 
 bool QvGrid::WindowsRefused() const {
-    return settingsOpen || helpOpen || gameFinished || boosterScript->animRunning ||
+    return settingsOpen || helpOpen || packsOpen || gameFinished || boosterScript->animRunning ||
            boosterScript->boosterShade->ActiveSelf() || mainScript->startSign->ActiveSelf();
 }
 
@@ -44,6 +44,14 @@ void QvGrid::HelpWindow() {
     ui.ShowMenu(ui.helpWindow);
 }
 
+void QvGrid::PacksWindow() {
+    if (PauseRefused()) return;
+    QvUIMainController& ui = *QvUIMainController::Instance;
+    HoldGame();
+    packsOpen = true;
+    ui.ShowMenu(ui.packsWindow);
+}
+
 void QvGrid::ShopSettings() {
     if (shopOpen || WindowsRefused()) return;
     QvUIMainController& ui = *QvUIMainController::Instance;
@@ -70,6 +78,7 @@ void QvGrid::ContinueGamePlay() {
     ui.gamePlayRunning = true;
     if (std::exchange(settingsOpen, false)) ui.HideMenu(ui.gSettingsMenu);
     if (std::exchange(helpOpen, false)) ui.HideMenu(ui.helpWindow);
+    if (std::exchange(packsOpen, false)) ui.HideMenu(ui.packsWindow);
     if (std::exchange(shopOpen, false)) ui.ShowStoreOverLevel(false);
     ui.gSettignsPopUp->Hide();
     mainScript->overlayCanvas->Show();

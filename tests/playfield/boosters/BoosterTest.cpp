@@ -1,11 +1,12 @@
 #include "bricks/QvBrick.h"
 #include "bricks/QvMetalBrick.h"
 #include "platform/Engine.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "playfield/boosters/BoosterFixture.h"
 #include "playfield/boosters/QvBoosterAnimation.h"
-#include "playfield/boosters/QvBoosterPurchase.h"
 #include "playfield/items/QvLaser.h"
+#include "profile/forms/ProfileForms.h"
 
 namespace sf {
 namespace {
@@ -253,15 +254,29 @@ TEST_F(BoosterTest, SuperAimIsNotSpentWhenItDoesNotStart) {
     EXPECT_EQ(Stock(BoosterKind::SuperAim), 2);
 }
 
-TEST_F(BoosterTest, APackOfFiveCostsItsPriceOrIsRefused) {
-    auto& shop = Scenes::Root().AddChild("packs").Add<QvBoosterPurchase>();
+TEST_F(BoosterTest, PacksOfFiveAreSoldBesideTheBarAndSavedAtOnce) {
+    SetStock(BoosterKind::Column, 2);
     store().SetCoins(899);
-    shop.BuyColumnBooster();
+    StartLevel(kOneToughBrick);
+    game().Click("booster.packs");
+    EXPECT_EQ(Time::Scale(), 0);
+    game().Click("packs.column");
     EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("Your booster purchase was successful!"); }, 1));
-    shop.BuyColumnBooster();
+    const Profile saved = ProfileFromStream(files::Read(DataDir() + "/user_data").value());
+    EXPECT_EQ(saved.BoosetersAmt->ColumnBooster, 7);
+    EXPECT_EQ(saved.Hearts, 449);
+    EXPECT_EQ(bar().columnDestroyText->text, "7");
+
+    game().Click("message.close");
+    game().Click("packs.column");
     EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("You do not have enough hearts"); }, 1));
+    game().Click("message.close");
     EXPECT_EQ(Stock(BoosterKind::Column), 7);
     EXPECT_EQ(store().Coins(), 449);
+
+    game().Click("packs.close");
+    EXPECT_EQ(FinishTurn(), FieldState::Ready);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(BoosterTest, TheShowcaseShowsOnePictureAtATimeAndStartsOver) {
