@@ -1,3 +1,5 @@
+#include <set>
+
 #include "bricks/QvBrick.h"
 #include "bricks/QvMetalBrick.h"
 #include "platform/Engine.h"
@@ -30,7 +32,9 @@ TEST_F(BoosterTest, EachUnlocksAtItsLevelAndNotBefore) {
     }
 }
 
-TEST_F(BoosterTest, WhileThePlayerCannotShootABoosterIsSoldButDoesNotTouchTheField) {
+TEST_F(BoosterTest, WhileThePlayerAimsTheStrikesWaitAndTheOthersAct) {
+    const std::set<BoosterKind> actWhileAiming{BoosterKind::Metal, BoosterKind::SuperAim, BoosterKind::Timer,
+                                               BoosterKind::Colour};
     for (const BoosterSlot& slot : BoosterSlot::All()) {
         SCOPED_TRACE(static_cast<int>(slot.kind));
         SetStock(slot.kind, 0);
@@ -42,11 +46,29 @@ TEST_F(BoosterTest, WhileThePlayerCannotShootABoosterIsSoldButDoesNotTouchTheFie
 
         SetStock(slot.kind, 1);
         (bar().*slot.press)();
-        EXPECT_FALSE(bar().animRunning || bar().canDestroyColumn);
-        EXPECT_EQ(grid().superAimBooster && slot.Stock() == 0, slot.kind == BoosterKind::SuperAim);
+        EXPECT_FALSE(bar().canDestroyColumn);
+        EXPECT_EQ(bar().animRunning || slot.Stock() == 0, actWhileAiming.contains(slot.kind));
+        if (slot.kind == BoosterKind::Colour) game().Click("color.close");
         game().Release();
         EXPECT_EQ(FinishTurn(), FieldState::Ready);
     }
+}
+
+// Blocks laid while a turn ends go with the bottom row before any volley, and a finished field is never played.
+TEST_F(BoosterTest, BlocksAndTheRiseAreNotSpentWhenTheyCouldServeNothing) {
+    StartLevel("balls 1\nfeed\n5 . . . . . . . .\nfield\n5 . . . . . . . .");
+    Shoot(0);
+    ASSERT_TRUE(game().WaitUntil([] { return grid().TurnResolving(); }));
+    bar().MetalBooster();
+    EXPECT_FALSE(bar().metalBooster);
+    ASSERT_EQ(FinishTurn(), FieldState::Ready);
+
+    StartLevel("balls 1\nfield\n5 . . . . . . . .");
+    ASSERT_EQ(Use("last_row"), FieldState::Won);
+    bar().MetalBooster();
+    bar().TimerBooster();
+    EXPECT_FALSE(bar().animRunning || bar().metalBooster);
+    EXPECT_EQ(Stock(BoosterKind::Metal) + Stock(BoosterKind::Timer), 4);
 }
 
 TEST_F(BoosterTest, TheStoreStaysShutWhileTheLevelIsStillStarting) {
