@@ -253,6 +253,8 @@ private:
     bool WindowsRefused() const;
     bool PauseRefused() const;
     void HoldGame();
+    /// Holds the game under a window that waits for the player; false when the moment refuses it.
+    bool OpenOverLevel(bool& open, Handle<Node> window);
 
     void StartWin();
     void PayLevelCoins();

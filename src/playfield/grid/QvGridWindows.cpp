@@ -28,28 +28,23 @@ void QvGrid::HoldGame() {
 }
 
 void QvGrid::PauseSettings() {
-    if (PauseRefused()) return;
-    QvUIMainController& ui = *QvUIMainController::Instance;
+    OpenOverLevel(settingsOpen, QvUIMainController::Instance->gSettingsMenu);
+}
+
+bool QvGrid::OpenOverLevel(bool& open, Handle<Node> window) {
+    if (PauseRefused()) return false;
     HoldGame();
-    settingsOpen = true;
-    ui.ShowMenu(ui.gSettingsMenu);
+    open = true;
+    QvUIMainController::Instance->ShowMenu(window);
+    return true;
 }
 
 void QvGrid::HelpWindow() {
-    if (PauseRefused()) return;
-    QvUIMainController& ui = *QvUIMainController::Instance;
-    HoldGame();
-    helpOpen = true;
-    mainScript->questionRedDot->Hide();
-    ui.ShowMenu(ui.helpWindow);
+    if (OpenOverLevel(helpOpen, QvUIMainController::Instance->helpWindow)) mainScript->questionRedDot->Hide();
 }
 
 void QvGrid::PacksWindow() {
-    if (PauseRefused()) return;
-    QvUIMainController& ui = *QvUIMainController::Instance;
-    HoldGame();
-    packsOpen = true;
-    ui.ShowMenu(ui.packsWindow);
+    OpenOverLevel(packsOpen, QvUIMainController::Instance->packsWindow);
 }
 
 void QvGrid::ShopSettings() {
