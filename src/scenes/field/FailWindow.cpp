@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 #include "playfield/QvBricksUI.h"
+#include "playfield/QvMainScript.h"
 #include "profile/QvGameResources.h"
 #include "progression/lives/QvLifeManager.h"
 #include "scenes/adverts/RewardButton.h"
@@ -76,7 +77,7 @@ void BuildFailWindow(FieldSlots& field) {
     QvUIMainController& ui = *QvUIMainController::Instance;
     QvBricksUI& end = field.panel;
     const Window window = kit::AddWindow(field.windows, "fail", {860, 1140}, {.at = {0, -40}, .colour = Colour::Red});
-    ui.failWindow = window.panel;
+    ui.failWindow = field.main.FailMenu = window.panel;
     end.levelnameLose = window.title;
 
     AddSadBrick(window);
