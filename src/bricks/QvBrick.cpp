@@ -210,6 +210,8 @@ void QvBrick::HitOverlay() {
     if (infectedBrickScript->hitAmount > 0) return;
     isInfected = infected = false;
     Destroy(infectedBrickScript->node());
+    // Ice, fire, halving and gas change the count under the infection without redrawing it.
+    ShowNumber();
 }
 
 void QvBrick::IceBallHit() {

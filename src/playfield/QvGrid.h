@@ -77,6 +77,8 @@ public:
 
     /// The windows over the level, and the touch state and time scale that they will give back.
     bool settingsOpen = false, shopOpen = false, helpOpen = false, setterOpen = false, giftOpen = false;
+    /// The window of booster packs beside the bar is open.
+    bool packsOpen = false;
     bool clickKeeper = false;
     float timeScaleKeeper = 1;
 
@@ -173,11 +175,13 @@ public:
 
     void PauseSettings();
     void HelpWindow();
+    /// Opens the booster packs over the level, which waits meanwhile.
+    void PacksWindow();
     void ShopSettings();
-    /// Closes the pause, help or shop window and resumes.
+    /// Closes the pause, help, shop or packs window and resumes.
     void ContinueGamePlay();
-    /// Whether one of those three holds the game.
-    bool Paused() const { return settingsOpen || helpOpen || shopOpen; }
+    /// Whether one of those windows holds the game.
+    bool Paused() const { return settingsOpen || helpOpen || shopOpen || packsOpen; }
     void ToggleClickables(bool state);
     void ShowHud(bool /*hudState*/) {}
 
@@ -249,6 +253,8 @@ private:
     bool WindowsRefused() const;
     bool PauseRefused() const;
     void HoldGame();
+    /// Holds the game under a window that waits for the player; false when the moment refuses it.
+    bool OpenOverLevel(bool& open, Handle<Node> window);
 
     void StartWin();
     void PayLevelCoins();

@@ -49,6 +49,8 @@ public:
     Handle<Label> ballsText, secondBallsText, thirdBallsText;
     Handle<Node> textCanvas, SecondBallCanvas, ThirdBallCanvas;
     Handle<Node> overlayCanvas;
+    /// The level's end windows, which leaving for the level map closes.
+    Handle<Node> WinMenu, FailMenu;
     Handle<Label> levelNum;
     Handle<Label> coinAmountCorner;
     Handle<Node> startSign;

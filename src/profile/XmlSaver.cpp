@@ -55,7 +55,7 @@ void XmlSaver::SaveLocal() {
 
 void XmlSaver::SetLastPlayedToNow() {
     if (Profile* record = XmlLoader::Instance->RecordToSave())
-        record->LastPlayed = DateTime::Now().ToString(TimeFormat);
+        record->LastPlayed = DateTime::Now().ToString(TimeFormat, TimeCulture);
 }
 
 void XmlSaver::DeleteLocalSave() {

@@ -18,6 +18,7 @@ public:
     static inline RunStatic<bool> isSaving;
     /// The stored date text, which reads the same in every language.
     static constexpr std::string_view TimeFormat = DateTime::kStoredFormat;
+    static constexpr DateCulture TimeCulture = DateCulture::Invariant();
 
     void OnCreate() override;
 

@@ -45,6 +45,7 @@ public:
     Handle<Node> levelWindow;
     /// The play field builds these, so they are absent in other scenes.
     Handle<Node> winWindow, failWindow, gSettingsMenu, helpWindow, giftWindow, levelSetter, propGetter, helpBallsWindow;
+    Handle<Node> packsWindow;
 
     // Parts of windows and screens.
     Handle<Node> gSettignsPopUp, levelSetterPropPreview;

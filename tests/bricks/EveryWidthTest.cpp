@@ -117,18 +117,32 @@ TEST_P(EveryWidthTest, ALateKillOfTheLastBrickLeadsOnExactlyOnce) {
             Rows low(width - 1, ".");
             low[width - 3] = Line({{middle, kind}});
             low.back() = Line({{0, "3"}, {last, "3"}});
-            for (const auto& [field, at] : {std::pair(high, Cell{width - 2, middle}), {low, {width - 3, middle}}}) {
+            const struct {
+                Rows field;
+                Cell at;
+                bool afterTheTurn;
+            } cases[] = {{high, {width - 2, middle}, true}, {low, {width - 3, middle}, false}};
+            for (const auto& [field, at, afterTheTurn] : cases) {
                 SCOPED_TRACE(fmt::format("{} in row {}{}", kind, at.row, event ? " in the event" : ""));
+                // An event level has no recall: a field emptied after the turn waits for one more volley.
+                const bool waits = event && afterTheTurn;
                 StartLevel(LevelText(field, 1, {"6", "7", "."}, width), 1, event);
                 Shoot(AimAt(at));
                 EXPECT_EQ(Settle(), FieldState::Ready);
                 game().Wait(3);
+                if (waits) {
+                    EXPECT_EQ(Counts(), Rows{});
+                    EXPECT_EQ(PlayTurn(0), FieldState::Ready);
+                }
                 EXPECT_EQ(Counts(), Rows{"7"});
                 EXPECT_EQ(grid().addCounter, 2);
 
                 StartLevel(LevelText(field, 1, {}, width), 1, event);
                 Shoot(AimAt(at));
-                EXPECT_EQ(Settle(), FieldState::Won);
+                EXPECT_EQ(Settle(), waits ? FieldState::Ready : FieldState::Won);
+                if (waits) {
+                    EXPECT_EQ(PlayTurn(0), FieldState::Won);
+                }
                 game().Click("win.replay");
                 FinishTurn();
             }

@@ -117,6 +117,25 @@ TEST_F(NumberedBrickTest, HalvingRoundsUpAndNeverBreaks) {
     EXPECT_EQ(At<QvBrick>(0, 3).infectedBrickScript->hitAmount, 3);
 }
 
+// Under the infection the brick's own count changes unseen; once cured, it must show it.
+TEST_F(NumberedBrickTest, ACuredBrickShowsTheCountItHasLeft) {
+    const std::pair<const char*, std::function<void(QvBrick&)>> cures[] = {
+        {"plain ball", [&](QvBrick&) { Touch(0, 4, Plain); }},
+        {"ice ball", [&](QvBrick&) { Touch(0, 4, Ice); }},
+        {"fire ball", [&](QvBrick&) { Touch(0, 4, Fire); }},
+        {"plain ball after the decrease booster",
+         [&](QvBrick& brick) { brick.ReduceHitAmount(), brick.GetHit(), Touch(0, 4, Plain); }},
+    };
+    for (const auto& [cure, take] : cures) {
+        Lay({"99 . . . 7*1"});
+        QvBrick& brick = At<QvBrick>(0, 4);
+        take(brick);
+        ASSERT_FALSE(brick.isInfected) << cure;
+        EXPECT_GT(brick.hitAmount, 0) << cure;
+        EXPECT_EQ(brick.textAmount->text, std::to_string(brick.hitAmount)) << cure;
+    }
+}
+
 TEST_F(NumberedBrickTest, AShakingWallOpensNoGap) {
     Lay({"500 500 500 500 500 500 500 500 500", "900 900 900 900 900 900 900 900 900"}, 60);
     Shoot(4.3f);

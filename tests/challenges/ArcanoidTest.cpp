@@ -1,7 +1,9 @@
+#include "challenges/ChallengeTest.h"
 #include "challenges/arcanoid/MGArcanoidBrick.h"
 #include "challenges/arcanoid/MGArcanoidInput.h"
 #include "challenges/arcanoid/MGArcanoidMainControll.h"
 #include "challenges/coins/MGCoinsCoin.h"
+#include "challenges/endpanel/EndPanelController.h"
 #include "challenges/framework/MinigameLevelLoad.h"
 #include "platform/storage/Prefs.h"
 #include "profile/QvGameResources.h"
@@ -83,6 +85,7 @@ TEST_F(ArcanoidTest, APaddleThatFollowsTheBallClearsEveryLevel) {
         ASSERT_EQ(Game().Score(), bricks) << "level " << level;
         best = std::max(best, bricks);
         EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("Next level"); }, 2));
+        EXPECT_TRUE(EndPanelCheers());
         game().Click(level < 10 ? "end.retry" : "end.close");
         if (level < 10) AwaitLevel();
     }
@@ -100,6 +103,7 @@ TEST_F(ArcanoidTest, ALostBallEndsTheGameOnTheSameLevel) {
     ASSERT_TRUE(game().WaitUntil([] { return Game().IsOver(); }));
     game().Wait(1);
     EXPECT_TRUE(game().Shows("Play again"));
+    EXPECT_FALSE(EndPanelCheers()) << "a point was scored, but the level was lost";
     game().Click("end.close");
     game().Wait(1);
     EXPECT_EQ(Prefs::GetInt("Arcanoid_levels"), 1);

@@ -1,8 +1,18 @@
 #include "challenges/ChallengeTest.h"
 
+#include "platform/animation/ParticleEffect.h"
 #include "ui/SceneIndex.h"
 
 namespace sf {
+
+bool EndPanelCheers() {
+    const Node& panel = Scenes::Root().GetInChildren<EndPanelController>()->node();
+    for (const Handle<Node> part : panel.Children()) {
+        const Handle<ParticleEffect> effect = part->Get<ParticleEffect>();
+        if (effect && effect->style.sprite == Sprite("fx/confetti")) return part->Active();
+    }
+    return false;
+}
 
 ChallengeTest::ChallengeTest() {
     player.Lives = kLives;

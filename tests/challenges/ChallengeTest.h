@@ -10,6 +10,9 @@
 
 namespace sf {
 
+/// Whether the challenge's end panel throws its confetti.
+bool EndPanelCheers();
+
 /// A player who can reach every challenge, and the ways to play one through the pointer.
 class ChallengeTest : public PlayerTest {
 protected:

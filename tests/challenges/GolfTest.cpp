@@ -69,6 +69,7 @@ private:
 
 TEST_F(GolfTest, ASearchOverAimsHolesEveryCourse) {
     ASSERT_EQ(MinigameLevelLoad::instance->levelTemplates.size(), kCourses);
+    int rounds = 0;
     for (int course = 0; course < kCourses; ++course) {
         bool holed = false;
         for (int attempt = 0; attempt < 120 && !holed; ++attempt) {
@@ -78,10 +79,12 @@ TEST_F(GolfTest, ASearchOverAimsHolesEveryCourse) {
             holed = challenge().Score() > 0;
         }
         EXPECT_TRUE(holed) << "course " << course + 1;
-        EXPECT_EQ(Prefs::GetInt("Golf_levels"), (course + 1) % kCourses);
+        EXPECT_EQ(Prefs::GetInt("Golf_levels"), (course + challenge().Score()) % kCourses);
+        rounds += (course + challenge().Score()) / kCourses;
     }
-    EXPECT_FLOAT_EQ(Prefs::GetFloat("increaseSpeed"), 0.5f);
-    EXPECT_EQ(Services::Get().Events().CountOf("golf_level_10_done_click"), 1);
+    ASSERT_GT(rounds, 0);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("increaseSpeed"), std::min(0.3f + 0.2f * rounds, 0.9f));
+    EXPECT_EQ(Services::Get().Events().CountOf("golf_level_10_done_click"), rounds);
 }
 
 TEST_F(GolfTest, TheFastestObstaclesNeitherSwallowNorHoldABall) {
@@ -99,15 +102,27 @@ TEST_F(GolfTest, TheFastestObstaclesNeitherSwallowNorHoldABall) {
     }
 }
 
-TEST_F(GolfTest, AVolleyThatAllDropsInEndsTheGameAndAdvancesOneCourse) {
-    LayBareCourse();
-    Shoot(0);
-    AwaitEndPanel();
-    EXPECT_EQ(challenge().Score(), shooter().ballsAmount);
-    EXPECT_EQ(Prefs::GetInt("Golf_levels"), 1);
-    game().Click("end.retry");
-    game().Step(3);
-    EXPECT_TRUE(game().Shows("Level:2"));
+TEST_F(GolfTest, EveryBallThatDropsInMovesTheCourseOnOnce) {
+    const struct {
+        int course, next;
+        float factor;
+    } cases[] = {{0, 5, 0.3f}, {8, 3, 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("from course {}", c.course + 1));
+        Prefs::DeleteKey("increaseSpeed");
+        const int roundsBefore = Services::Get().Events().CountOf("golf_level_10_done_click");
+        LoadCourse(c.course);
+        LayBareCourse();
+        Shoot(0);
+        AwaitEndPanel();
+        ASSERT_EQ(challenge().Score(), 5);
+        EXPECT_EQ(Prefs::GetInt("Golf_levels"), c.next);
+        EXPECT_FLOAT_EQ(Prefs::GetFloat("increaseSpeed", 0.3f), c.factor);
+        EXPECT_EQ(Services::Get().Events().CountOf("golf_level_10_done_click") - roundsBefore, c.factor > 0.3f ? 1 : 0);
+        game().Click("end.retry");
+        game().Step(3);
+        EXPECT_TRUE(game().Shows(fmt::format("Level:{}", c.next + 1)));
+    }
 }
 
 TEST_F(GolfTest, TheGameEndsWhenSomeBallsLandAndTheLastDropsIn) {

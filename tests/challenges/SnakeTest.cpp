@@ -32,16 +32,19 @@ protected:
 };
 
 TEST_F(SnakeTest, ItCanBeBeatenInTimeAndTheFastestGameIsKept) {
-    float fastest = std::numeric_limits<float>::max();
+    std::optional<float> fastest;
     for (int round = 0; round < 4; ++round) {
         HuntTheTail();
         AwaitEndPanel();
-        fastest = std::min(fastest, controller().Elapsed());
-        EXPECT_EQ(Prefs::GetFloat("snakeScore"), fastest);
-        EXPECT_EQ(challenge().Score() == tuning().snake_noOfSegments, controller().Elapsed() < tuning().snake_Time);
+        EXPECT_EQ(controller().Beaten(), challenge().Score() == tuning().snake_noOfSegments);
+        EXPECT_EQ(controller().Beaten(), controller().Elapsed() < tuning().snake_Time);
+        EXPECT_EQ(EndPanelCheers(), controller().Beaten());
+        if (controller().Beaten()) fastest = std::min(fastest.value_or(tuning().snake_Time), controller().Elapsed());
+        ASSERT_EQ(Prefs::HasKey("snakeScore"), fastest.has_value());
+        EXPECT_EQ(Prefs::GetFloat("snakeScore"), fastest.value_or(0));
         Reload();
     }
-    EXPECT_LT(fastest, tuning().snake_Time);
+    EXPECT_TRUE(fastest);
 }
 
 TEST_F(SnakeTest, OnlyTheTailIsHurtAndLosingItMakesTheSnakeFaster) {
@@ -89,6 +92,16 @@ TEST_F(SnakeTest, TheCountdownWarnsOfItsLastSecondsAndEndsTheGame) {
     AwaitEndPanel();
     EXPECT_NEAR(controller().Elapsed(), 6, 0.02);
     EXPECT_TRUE(game().Shows("Time's up!"));
+    EXPECT_FALSE(EndPanelCheers()) << "the time ran out";
+
+    // Running out of time is no best time, and leaves one that was set alone.
+    EXPECT_FALSE(Prefs::HasKey("snakeScore"));
+    EXPECT_TRUE(game().Shows("Beat it to set a best time"));
+    Prefs::SetFloat("snakeScore", 20);
+    Reload();
+    AwaitEndPanel();
+    EXPECT_EQ(Prefs::GetFloat("snakeScore"), 20);
+    EXPECT_TRUE(game().Shows("Best time: 20.0 s"));
 }
 
 TEST_F(SnakeTest, AFreelyRoamingSnakeStaysInOnePiece) {

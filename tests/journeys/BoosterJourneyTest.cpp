@@ -75,7 +75,7 @@ TEST_F(BoosterJourney, TooFewCoinsLeadToTheStoreAndBackToTheSameOffer) {
         BeginLevel("balls 2\nfield\n90 . . . gift . . . .", byBackKey ? 2 : 1);
         game().Click("props.strong");
         buyAfterAVisit("props.buy", 100, byBackKey);
-        game().Click("props.play");
+        game().Click("props.close");
         ASSERT_EQ(FinishTurn(), FieldState::Ready);
         EXPECT_TRUE(shooter().powerBall);
 

@@ -30,7 +30,7 @@ TEST_P(ChallengeJourney, PlayingToTheEndStoresTheResultAndCostsNoLife) {
     AwaitEndPanel();
     EXPECT_TRUE(game().Shows(GetParam().title));
     const int score = challenge().Score();
-    const float result = challenge().Result();
+    const std::optional<float> result = challenge().Result();
     ASSERT_GT(score, 0);
 
     game().Click("end.close");
@@ -42,7 +42,8 @@ TEST_P(ChallengeJourney, PlayingToTheEndStoresTheResultAndCostsNoLife) {
     ReachMenu();
     EXPECT_EQ(RewardPoints(type), (score - 1) % cap);
     EXPECT_EQ(store().Coins(), kCoins + FullReward());
-    EXPECT_EQ(Prefs::GetFloat(GetParam().bestScoreKey), result);
+    const char* key = GetParam().bestScoreKey;
+    EXPECT_EQ(Prefs::HasKey(key) ? std::optional(Prefs::GetFloat(key)) : std::nullopt, result);
 }
 
 TEST_P(ChallengeJourney, RestartingIsFreeAndLeavingCostsALife) {

@@ -62,11 +62,16 @@ TEST_F(RewardsJourney, TheDailyRewardTwice) {
     EXPECT_EQ(store().Coins(), 2 * once);
 }
 
-TEST_F(RewardsJourney, DoubledChallengesAreOfferedOnceInARun) {
+TEST_F(RewardsJourney, DoubledChallengesAllowOneVideoEachTimeTheOfferOpensInAnyRun) {
+    const auto videoAllowed = [] {
+        return adverts().ADS_IsAdReady(Location::OpenChallenge, AdType::RewardedInterstitial);
+    };
     const auto openOffer = [&] {
         LaunchToMenu();
+        EXPECT_FALSE(videoAllowed());
         game().Click("tab.challenges");
         game().Click("challenge.double");
+        EXPECT_TRUE(videoAllowed());
     };
     openOffer();
     CloseEarly("double.watch");

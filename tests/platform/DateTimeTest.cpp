@@ -14,6 +14,15 @@ TEST(DateTimeTest, StoredTextHasNoLeadingZerosInTheDayAndReadsBack) {
     EXPECT_EQ(DateTime::ParseIso("2026-03-05T10:00:00"), DateTime(2026, 3, 5, 10));
 }
 
+TEST(DateTimeTest, TheCultureGivesTheSeparators) {
+    constexpr DateCulture kDotted{.dateSeparator = '.', .timeSeparator = '.'};
+    const DateTime date(2024, 3, 5, 7, 4, 9);
+    EXPECT_EQ(date.ToString(DateTime::kStoredFormat, kDotted), "3.5.2024 07.04.09");
+    EXPECT_EQ(DateTime::Parse("3.5.2024 07.04.09", DateTime::kStoredFormat, kDotted), date);
+    EXPECT_FALSE(DateTime::Parse("3/5/2024 07:04:09", DateTime::kStoredFormat, kDotted));
+    EXPECT_EQ(date.ToIso(), "2024-03-05T07:04:09");
+}
+
 TEST(DateTimeTest, OnlyTheExactFormOfARealDateParses) {
     for (const char* text :
          {"", "3/5/2024", "3/5/24 07:04:09", "3/5/2024 7:04:09", "3/5/2024 07:04:09 ", "13/5/2024 07:04:09",

@@ -91,6 +91,21 @@ TEST_F(WidgetTest, ATextFieldCountsLettersAndKeepsOnlyGoodText) {
     EXPECT_THAT(clicks, ElementsAre("Ž\uFFFD🐶ж"));
 }
 
+TEST_F(WidgetTest, ATextFieldSelectsItsTextWhenFocusedSoThatTypingReplacesIt) {
+    TextField& field = canvas->AddChild("name", {}, {400, 100}).Add<TextField>("name");
+    field.SetText("Player");
+    game().Step();
+    const auto edit = [&](std::string_view taps, std::string_view typed) {
+        for (const char tap : taps) tap == 'f' ? game().Tap("name") : game().TapAt({0, 500});
+        typed == "\b" ? field.EraseLast() : game().Type(typed);
+        return field.Text();
+    };
+    EXPECT_EQ(edit("f", "Zoe"), "Zoe");
+    EXPECT_EQ(edit("", "y"), "Zoey") << "only what was there at the tap is replaced";
+    EXPECT_EQ(edit("xff", "!"), "Zoey!") << "a second tap keeps the text";
+    EXPECT_EQ(edit("xf", "\b"), "");
+}
+
 TEST_F(WidgetTest, PicturesAreDrawnInOrderTintedAndClipped) {
     Node& window = canvas->AddChild("window", {}, {200, 200});
     window.clipsChildren = true;
@@ -107,6 +122,28 @@ TEST_F(WidgetTest, PicturesAreDrawnInOrderTintedAndClipped) {
     EXPECT_THAT(colourAt(0), ElementsAre(128, 0, 128));
     EXPECT_THAT(colourAt(200), ElementsAre(0, 0, 255));
     EXPECT_THAT(colourAt(400), ElementsAre(0, 0, 0));
+}
+
+TEST_F(WidgetTest, APictureThatFillsTheLetterboxGoesOnMirroredIntoTheBars) {
+    Node& leftHalf = canvas->AddChild("left", {-kCanvasSize.x / 4, 0}, {kCanvasSize.x / 2, kCanvasSize.y});
+    leftHalf.Add<Image>(Sprite(), Rgba::Hex(0xFF0000));
+    leftHalf.fillsLetterbox = true;
+    canvas->AddChild("right", {kCanvasSize.x / 4, 0}, {kCanvasSize.x / 2, kCanvasSize.y})
+        .Add<Image>(Sprite(), Rgba::Hex(0x0000FF));
+    game().Step();
+    const auto red = [](const Bitmap& picture, int x, int y) { return picture.At(x, y).r; };
+
+    // A tenth of the canvas, with a canvas's width of bar on either side.
+    const Bitmap wide = Photograph(Vec2{324, 192});
+    for (const auto& [x, colour] : {std::pair{20, 0}, {80, 255}, {130, 255}, {240, 0}, {300, 255}}) {
+        EXPECT_EQ(red(wide, x, 96), colour) << x;
+    }
+    EXPECT_EQ(wide.At(190, 96).b, 255);
+
+    const Bitmap tall = Photograph(Vec2{108, 576});
+    for (const auto& [x, y, colour] : {std::tuple{30, 50, 255}, {80, 50, 0}, {30, 500, 255}, {80, 500, 0}}) {
+        EXPECT_EQ(red(tall, x, y), colour) << x << ", " << y;
+    }
 }
 
 TEST_F(WidgetTest, TextBehindAnOpaqueScreenIsNotVisible) {

@@ -111,15 +111,19 @@ TEST_F(Volley, ALoneBallEndsItsTurnOnceWhetherItLandsOrIsRecalled) {
     EXPECT_TRUE(BallsAreHome(1));
 }
 
-TEST_F(Volley, TheLastBrickDyingBetweenTurnsBringsOneNewRow) {
+TEST_F(Volley, TheLastBrickDyingBetweenTurnsBringsOneNewRowAtOnceInARegularLevelOnly) {
     for (const bool event : {false, true}) {
+        SCOPED_TRACE(event ? "event level" : "regular level");
         StartLevel("balls 3\nfeed\n8 . . . . . . . .\n7 . . . . . . . .\nfield\n5 . . . . . . . .", 1, event);
         HoldAim(game(), 0);
         grid().Objects<QvBrick>().at(0)->ObjectDestroy();
         game().Release();
-        game().Wait(3);
+        game().Wait(0.5);
+        // An event level has no recall: the aim held on, and the row comes with the volley's landing.
+        EXPECT_EQ(shooter().isShooting, event);
+        EXPECT_EQ(grid().addCounter, event ? 0 : 1);
+        EXPECT_EQ(FinishTurn(), FieldState::Ready);
         EXPECT_EQ(grid().addCounter, 1);
-        EXPECT_EQ(CurrentFieldState(), FieldState::Ready);
     }
 }
 

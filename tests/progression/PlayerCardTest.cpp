@@ -24,8 +24,8 @@ TEST_F(PlayerCard, IsStoredOnlyWhenConfirmedWithAName) {
     game().Back();
 
     Click("editor.name");
-    TextField::Focused()->EraseLast();
     game().Type("Zoë <&> ЖЖЖЖЖЖЖЖ and more");
+    EXPECT_TRUE(game().Shows("16/16")) << "the limit";
     Click("editor.save");
     EXPECT_EQ(Reported("profile_frame_3_click") + Reported("profile_avatar_7_click"), 2);
     ComeBackAfter(0);
@@ -76,6 +76,21 @@ TEST_F(Leaderboard, RanksByLevelThenStarsThenName) {
     EXPECT_EQ(rankWith(0, -1, "Abe"), 2);
     EXPECT_EQ(rankWith(0, 0, "Abe"), 1);
     EXPECT_EQ(rankWith(0, 0, "Zed"), 2);
+}
+
+// A rival above another never shows fewer stars, nor more than three for each level behind them.
+TEST_F(Leaderboard, RivalsShowFiguresThatAgreeWithTheirOrder) {
+    LaunchToMenu();
+    Click("map.ranks");
+    const LeaderboardManager::RankingData* above = nullptr;
+    for (const LeaderboardManager::RankingData& rival : LeaderboardManager::Instance->rankingData) {
+        if (rival.isYourData) continue;
+        EXPECT_LE(rival.trophies, 3 * (rival.levelReached - 1)) << rival.playerName;
+        if (above) {
+            EXPECT_LE(rival.trophies, above->trophies) << above->playerName << " above " << rival.playerName;
+        }
+        above = &rival;
+    }
 }
 
 }  // namespace

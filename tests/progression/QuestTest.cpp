@@ -1,5 +1,6 @@
 #include <set>
 
+#include "platform/storage/Prefs.h"
 #include "playfield/QvGrid.h"
 #include "progression/ProgressionTest.h"
 #include "progression/quests/Quests.h"
@@ -70,6 +71,51 @@ TEST_F(Questing, AFinishedQuestWaitsAcrossARestartAndPaysOnce) {
     EXPECT_FALSE(quests().daily[kLevelSlot].UIBox->Active());
     Claim(kStarSlot, Coins(50));
     EXPECT_EQ(store().Coins(), coins + 60 + 50);
+}
+
+TEST_F(Questing, ARestartBringsTheStoredQuestsBackAndOnlyANewDeviceDrawsTheFirstOnes) {
+    constexpr int kVideoSlot = 3, kSnakeSlot = 5, kDuelSlot = 10;
+    const Quest never{false, 0, -1, -1};
+    std::vector<Quest> played(kSlots, never);
+    played[kVideoSlot] = {true, 1, 4, 1};
+    played[kSnakeSlot] = {false, 2, 3, 1};
+    // Claimed, the one three levels ago and the other long before.
+    played[kLevelSlot] = {false, 0, 1, 2};
+    played[kDuelSlot] = {false, 0, 2, 1};
+    std::vector<Quest> unclaimed(kSlots, never);
+    unclaimed[kStarSlot] = {false, 5, 0, 1};
+
+    const struct {
+        const char* what;
+        bool drawTimeStored;
+        std::vector<Quest> stored;
+        std::set<int> shown, running;
+    } cases[] = {
+        {"quests played here", true, played, {kVideoSlot, kSnakeSlot}, {kVideoSlot}},
+        {"none drawn yet", true, std::vector(kSlots, never), {}, {}},
+        {"a new device", false, unclaimed, {kStarSlot, kLevelSlot, kBrickSlot}, {kLevelSlot, kBrickSlot}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Quit();
+        {
+            const PrefsFile prefs(DataDir() + "/prefs.json");
+            Prefs::DeleteKey("objectnametimer");
+            if (c.drawTimeStored) Prefs::SetDate("objectnametimer", options.now->AddMinutes(1));
+        }
+        player.QuestsInfo = c.stored;
+        LaunchToMenu();
+        for (int i = 0; i < kSlots; ++i) {
+            const Quests::Daily& slot = quests().daily[i];
+            EXPECT_EQ(slot.UIBox->ActiveSelf(), c.shown.contains(i)) << "slot " << i;
+            EXPECT_EQ(slot.active, c.running.contains(i)) << "slot " << i;
+            EXPECT_EQ(slot.randomReward != nullptr, c.shown.contains(i)) << "slot " << i;
+        }
+    }
+    const Quests::Daily& unclaimedStars = quests().daily[kStarSlot];
+    EXPECT_TRUE(unclaimedStars.Claimable());
+    EXPECT_EQ(unclaimedStars.randomReward, unclaimedStars.rewards[1]);
+    EXPECT_EQ(unclaimedStars.rewardText->text, "x1");
 }
 
 TEST_F(Questing, OnlyNewLevelsCountAndTheTimedPropIsPaid) {

@@ -11,14 +11,16 @@ HouseAdNetwork& Network() {
     return *QV_AdMob_Manager::instance->node().Get<HouseAdNetwork>();
 }
 
-TEST_F(AdvertTest, OfflineAVideoIsRefusedWithANoticeButAnInterstitialShows) {
+TEST_F(AdvertTest, OfflineAVideoIsRefusedQuietlyButAnInterstitialShows) {
     options.services.offline = true;
     LaunchToMenu();
     game().Click("tab.store");
-    game().Click("store.video");
+    game().Reveal("store.video");
+    const std::vector<std::string> texts = game().Texts();
+    game().Tap("store.video");
     game().Wait(0.5);
     EXPECT_FALSE(AdOnScreen());
-    EXPECT_TRUE(game().Shows("need a connection"));
+    EXPECT_EQ(game().Texts(), texts);
     EXPECT_EQ(Sent("ad_shown_shopcoin"), 0);
 
     for (int request = 0; request < 2; ++request)
@@ -26,28 +28,26 @@ TEST_F(AdvertTest, OfflineAVideoIsRefusedWithANoticeButAnInterstitialShows) {
     EXPECT_TRUE(AdOnScreen());
 }
 
-TEST_F(AdvertTest, InterstitialsCloseByThemselvesAndKeepThreeMinutesApartEverywhere) {
-    const auto askEverywhere = [] {
-        for (const Location location : {Location::LevelEndNextLevel, Location::LevelEndMainMenu, Location::LevelRestart,
-                                        Location::ChallengeFinished}) {
-            for (int request = 0; request < 3; ++request) adverts().ADS_ShowAd(location, AdType::Interstitial);
-        }
+TEST_F(AdvertTest, InterstitialsCloseByThemselvesAndOnlyTheirOwnPlacementHoldsThemBack) {
+    const auto ask = [](Location location) {
+        adverts().ADS_ShowAd(location, AdType::Interstitial);
         return AdOnScreen();
     };
     LaunchToMenu();
-    ASSERT_TRUE(askEverywhere());
+    EXPECT_FALSE(ask(Location::LevelEndMainMenu));
+    ASSERT_TRUE(ask(Location::LevelEndMainMenu));
     game().Wait(1.9);
     EXPECT_TRUE(AdOnScreen());
     game().Wait(0.2);
     EXPECT_FALSE(AdOnScreen());
-    const DateTime closed = DateTime::Now();
+    // The next advert loads a second after the last one closed.
+    game().Wait(1.1);
 
-    Relaunch();
-    ReachMenu();
-    game().app().JumpClock((closed.AddSeconds(179) - DateTime::Now()).TotalSeconds());
-    EXPECT_FALSE(askEverywhere());
-    game().Wait(2);
-    EXPECT_TRUE(askEverywhere());
+    EXPECT_FALSE(ask(Location::ChallengeFinished));
+    ASSERT_TRUE(ask(Location::ChallengeFinished));
+    game().Wait(3.2);
+    EXPECT_FALSE(ask(Location::LevelEndMainMenu));
+    EXPECT_TRUE(ask(Location::LevelEndMainMenu));
 }
 
 TEST_F(AdvertTest, AButtonAtItsLimitIsGreyUntilTheLimitEndsAlsoAfterARestart) {

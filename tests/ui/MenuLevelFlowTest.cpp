@@ -3,6 +3,7 @@
 #include "playfield/QvGrid.h"
 #include "playfield/QvMainScript.h"
 #include "playfield/props/QvLevelSetter.h"
+#include "progression/lives/QvLifeManager.h"
 #include "ui/MenuTest.h"
 #include "ui/SceneIndex.h"
 
@@ -103,6 +104,25 @@ TEST_F(MenuLevelFlowTest, TheBackKeyLeavesAWinForFreeAndALossForALife) {
     EXPECT_TRUE(ui().canChangeBall && !ui().gamePlayRunning && !Dimmed());
 }
 
+TEST_F(MenuLevelFlowTest, TheFailWindowWarnsOfTheLifeThatLeavingCostsOnlyWhileItDoes) {
+    constexpr const char* kWarning = "Leaving costs a life";
+    Lose();
+    Settle();
+    EXPECT_TRUE(game().Shows(kWarning));
+    store().SetLives(1);
+    game().Wait(8.5);
+    ASSERT_EQ(store().Lives(), 0) << "the offer ran out";
+    EXPECT_FALSE(game().Shows(kWarning));
+
+    Lose();
+    QvLifeManager::Instance->StartInfinite(60);
+    game().Step();
+    EXPECT_FALSE(game().Shows(kWarning));
+    Back();
+    ReachMenu();
+    EXPECT_EQ(store().Lives(), player.Lives);
+}
+
 TEST_F(MenuLevelFlowTest, TheLastLifeRestartsALostLevelButNotAPausedOne) {
     StartLevel();
     store().SetLives(1);
@@ -122,6 +142,17 @@ TEST_F(MenuLevelFlowTest, TheLastLifeRestartsALostLevelButNotAPausedOne) {
     game().Click("fail.restart");
     EXPECT_EQ(AwaitTurn(game()), FieldState::Ready);
     EXPECT_EQ(store().Lives(), 1) << "only the offer that ran out cost a life";
+}
+
+TEST_F(MenuLevelFlowTest, TheContinueOfferWaitsWhileTheGameIsAway) {
+    Lose();
+    game().app().SetForeground(false);
+    game().Wait(30);
+    game().app().SetForeground(true);
+    EXPECT_TRUE(ui().failOpen);
+    EXPECT_EQ(store().Lives(), 5);
+    game().Wait(8.1);
+    EXPECT_EQ(store().Lives(), 4);
 }
 
 TEST_F(MenuLevelFlowTest, BackFromTheStoreAHundredCoinsBuyTheContinue) {

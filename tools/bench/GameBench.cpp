@@ -132,7 +132,7 @@ void HeaviestFrames(benchmark::State& state) {
                     session.driver.Step();
                 }));
                 if (Time::Scale() != 3) state.SkipWithError("the volley is not at full speed");
-                mostDrawCalls = std::max(mostDrawCalls, renderer.DrawFrame({{}, kCanvasSize}));
+                mostDrawCalls = std::max(mostDrawCalls, renderer.DrawFrame(kCanvasSize));
                 fewestBalls = std::min(fewestBalls, QvMainScript::Instance->ballSpawnFolder->ChildCount());
             }
         }
@@ -163,7 +163,7 @@ public:
     double longest = 0;
 
     void OnAnimate() override {
-        renderer_.DrawFrame({{}, kCanvasSize * scale_});
+        renderer_.DrawFrame(kCanvasSize * scale_);
         const auto now = std::chrono::steady_clock::now();
         longest = std::max(longest, std::chrono::duration<double, std::milli>(now - std::exchange(last_, now)).count());
     }

@@ -64,6 +64,13 @@ void Erase(Driver& driver, Arguments& arguments, Answer&) {
     driver.Type(std::string(arguments.Empty() ? 1 : arguments.Int(0, 1000), '\b'));
 }
 
+void WindowShot(Driver& driver, Arguments& arguments, Answer&) {
+    constexpr int kLargest = 8192;
+    const int width = arguments.Int(1, kLargest);
+    const int height = arguments.Int(1, kLargest);
+    driver.Shot(arguments.Rest(), Vec2{static_cast<float>(width), static_cast<float>(height)});
+}
+
 void Count(Driver& driver, Arguments&, Answer& answer) {
     answer["nodes"] = driver.app().NodeCount();
     answer["routines"] = driver.app().RoutineCount();
@@ -99,6 +106,7 @@ const CommandTable& Commands() {
          [](Driver& driver, Arguments&, Answer& answer) { answer["pages"] = driver.app().services().OpenedPages(); }},
         {"shot", [](Driver& driver, Arguments& words, Answer&) { driver.Shot(words.Rest()); }},
         {"halfshot", [](Driver& driver, Arguments& words, Answer&) { driver.Shot(words.Rest(), 0.5f); }},
+        {"windowshot", WindowShot},
         {"quit", [](Driver& driver, Arguments&, Answer&) { driver.app().Quit(); }},
     };
     return table;

@@ -169,4 +169,8 @@ void Driver::Shot(const std::string& file, float scale) {
     SavePng(Photograph(scale), file);
 }
 
+void Driver::Shot(const std::string& file, Vec2 windowSize) {
+    SavePng(Photograph(windowSize), file);
+}
+
 }  // namespace sf

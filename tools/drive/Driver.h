@@ -64,6 +64,8 @@ public:
 
     /// Draws the current frame into a PNG file, at a share of the canvas's size.
     void Shot(const std::string& file, float scale = 1);
+    /// The same as a window of that many pixels shows it, letterbox and all.
+    void Shot(const std::string& file, Vec2 windowSize);
 
 private:
     App app_;

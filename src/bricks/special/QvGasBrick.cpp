@@ -32,8 +32,6 @@ void QvGasBrick::StartEffect() {
         // The hit takes the extra one back, and redraws the number and the colour.
         brick->hitAmount += increaseAmount + 1;
         brick->GetHit();
-        // On an infected brick the hit went to the infection; a cured brick must not show its old number.
-        brick->ShowNumber();
         brick->PulseNumber(kNumberPulse);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "challenges/framework/MinigameType.h"
@@ -53,8 +54,8 @@ public:
     bool panelOpen = false;
     /// The bar has finished; until then the buttons do nothing.
     bool buttonsReady = false;
-    /// The best score once this game has counted.
-    float bestScore = 0;
+    /// The best score once this game has counted; none until a game has set one.
+    std::optional<float> bestScore;
 
     void PanelOpen() { panelOpen = true; }
     /// A new game, for free.

@@ -58,10 +58,11 @@ float BestScore(MinigameType type) {
     return Prefs::GetFloat(RecordOf(type).bestScoreKey);
 }
 
-float KeepBestScore(MinigameType type, float result) {
+std::optional<float> KeepBestScore(MinigameType type, std::optional<float> result) {
     const char* key = RecordOf(type).bestScoreKey;
-    const float stored = Prefs::GetFloat(key, result);
-    const float best = type == MinigameType::Snake ? std::min(stored, result) : std::max(stored, result);
+    if (!result) return Prefs::HasKey(key) ? std::optional(Prefs::GetFloat(key)) : std::nullopt;
+    const float stored = Prefs::GetFloat(key, *result);
+    const float best = type == MinigameType::Snake ? std::min(stored, *result) : std::max(stored, *result);
     Prefs::SetFloat(key, best);
     return best;
 }

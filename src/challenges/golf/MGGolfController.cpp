@@ -17,7 +17,7 @@ void MGGolfController::OnStart() {
 
 void MGGolfController::BallHitGoal() {
     IncreaseScore();
-    if (_score == 1) MinigameLevelLoad::instance->LevelGolfCompleted();
+    MinigameLevelLoad::instance->LevelGolfCompleted();
     BottomCatch::Instance->CountBall();
 }
 

@@ -7,7 +7,7 @@
 
 namespace sf {
 
-/// One volley at a hole. Each ball that drops in scores, and the first opens the next course.
+/// One volley at a hole. Each ball that drops in scores and moves the stored course on by one.
 class MGGolfController : public Minigame<MGGolfController, MinigameType::Golf, ShooterGame> {
 public:
     /// For `GenerateLevel`; the course in play comes from the level loader.

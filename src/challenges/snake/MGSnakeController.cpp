@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "challenges/framework/MinigameController.h"
@@ -29,6 +30,14 @@ void MGSnakeController::OnStart() {
     ShowScore();
     timerTextSeconds->text = fmt::format("{}", MinigameController::Instance->snake_Time);
     timerTextMilliseconds->text = "00";
+}
+
+bool MGSnakeController::Beaten() const {
+    return grid->snakeLength() == 0;
+}
+
+std::optional<float> MGSnakeController::Result() const {
+    return Beaten() ? std::optional(_elapsed) : std::nullopt;
 }
 
 void MGSnakeController::ResetBall() {

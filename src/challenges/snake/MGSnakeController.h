@@ -24,7 +24,10 @@ public:
 
     /// Seconds on the clock so far.
     float Elapsed() const { return _elapsed; }
-    float Result() const override { return _elapsed; }
+    /// The whole snake is destroyed.
+    bool Beaten() const;
+    /// Only a beaten snake has a time to keep: running out of it is no record.
+    std::optional<float> Result() const override;
 
     void StartTimer() { StartRoutine(GameTimerCRTN()); }
     /// Pulses the countdown once for each whole second.

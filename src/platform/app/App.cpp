@@ -92,6 +92,9 @@ void App::Step(float realSeconds) {
     if (HasQuit()) return;
     Stage& stage = parts_->stage;
     JumpClock(realSeconds);
+    // Away from the foreground the game stands still, as a phone holds an app that was switched away from;
+    // only the device clock and the system's services go on.
+    if (!parts_->foreground) return parts_->services.Update(realSeconds);
     Time::Advance(realSeconds);
     parts_->services.Update(Time::Delta(Clock::Real));
     parts_->input.RunFrame();

@@ -29,10 +29,10 @@ public:
 
     /// Input for the next frame.
     void Post(InputEvent event);
-    /// Runs one frame; nothing once the game has quit.
+    /// Runs one frame; nothing once the game has quit. In the background only the clock moves.
     void Step(float realSeconds);
 
-    /// The application loses or regains the foreground.
+    /// The application loses or regains the foreground: the game's pause and resume.
     void SetForeground(bool foreground);
     /// Moves a simulated device clock, forward or back.
     void JumpClock(double seconds);

@@ -62,7 +62,7 @@ private:
     void Draw() {
         if (window_.Minimised()) return;
         window_.Clear();
-        renderer_.DrawFrame(window_.Viewport());
+        renderer_.DrawFrame(window_.PixelSize());
         window_.Present();
     }
 

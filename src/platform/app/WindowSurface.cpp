@@ -89,10 +89,6 @@ Vec2 WindowSurface::Size() const {
     return {width, height};
 }
 
-Rect WindowSurface::Viewport() const {
-    return Rect::Around(PixelSize() / 2, kCanvasSize * ScaleToFit(PixelSize()));
-}
-
 Vec2 WindowSurface::CanvasPointAt(Vec2 share) const {
     return (share - Vec2{0.5f, 0.5f}) * PixelSize() * Vec2{1, -1} / ScaleToFit(PixelSize());
 }

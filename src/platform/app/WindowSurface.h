@@ -20,12 +20,12 @@ public:
     WindowSurface(const std::string& title, Sprite icon);
     ~WindowSurface() override;
 
-    /// Where the canvas lies, in the window's real pixels.
-    Rect Viewport() const;
     /// The canvas point under a place given as shares of the window's width and height.
     Vec2 CanvasPointAt(Vec2 share) const;
     /// In the units of mouse events.
     Vec2 Size() const;
+    /// In the window's real pixels, which may be more on a dense display.
+    Vec2 PixelSize() const;
     bool Minimised() const;
     /// Presenting waits for a display that refreshes this often.
     bool PacesAt(int framesPerSecond) const;
@@ -39,8 +39,6 @@ public:
     void Draw(int texture, const Rect& clip, std::span<const Quad> quads) override;
 
 private:
-    Vec2 PixelSize() const;
-
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::vector<SDL_Texture*> textures_;

@@ -70,6 +70,12 @@ bool TakeNumber(std::string_view& text, std::size_t width, int& value) {
     return digits >= width;
 }
 
+// The character that stands in the text for a format character that is not a field.
+char Literal(char format, DateCulture culture) {
+    if (format == '/') return culture.dateSeparator;
+    return format == ':' ? culture.timeSeparator : format;
+}
+
 }  // namespace
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
@@ -95,14 +101,14 @@ DateTime DateTime::FromTicks(std::int64_t ticks) {
     return date;
 }
 
-std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view format) {
+std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view format, DateCulture culture) {
     Fields f;
     while (!format.empty()) {
         if (int* field = f.Named(format.front())) {
             if (!TakeNumber(text, TakeRun(format), *field)) return std::nullopt;
             continue;
         }
-        if (!text.starts_with(format.front())) return std::nullopt;
+        if (!text.starts_with(Literal(format.front(), culture))) return std::nullopt;
         text.remove_prefix(1);
         format.remove_prefix(1);
     }
@@ -114,7 +120,7 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     return Parse(text, kIsoFormat);
 }
 
-std::string DateTime::ToString(std::string_view format) const {
+std::string DateTime::ToString(std::string_view format, DateCulture culture) const {
     Fields fields{Year(), Month(), Day(), Hour(), Minute(), Second()};
     std::string text;
     while (!format.empty()) {
@@ -122,7 +128,7 @@ std::string DateTime::ToString(std::string_view format) const {
             text += fmt::format("{:0{}}", *field, TakeRun(format));
             continue;
         }
-        text += format.front();
+        text += Literal(format.front(), culture);
         format.remove_prefix(1);
     }
     return text;

@@ -48,6 +48,15 @@ private:
     std::int64_t ticks_ = 0;
 };
 
+/// What a format's '/' and ':' stand for. The invariant culture keeps them, so that stored text reads the same in
+/// every language.
+struct DateCulture {
+    char dateSeparator = '/';
+    char timeSeparator = ':';
+
+    static constexpr DateCulture Invariant() { return {}; }
+};
+
 /// A reading of the device's wall clock, without a time zone, in the years 1 to 9999. Arithmetic stops at those ends.
 class DateTime {
 public:
@@ -70,10 +79,11 @@ public:
     constexpr std::int64_t Ticks() const { return ticks_; }
 
     /// Reads text that has exactly this format. Fields: yyyy, M, MM, d, dd, H, HH, mm, ss; the rest stands for itself.
-    static std::optional<DateTime> Parse(std::string_view text, std::string_view format = kStoredFormat);
+    static std::optional<DateTime> Parse(std::string_view text, std::string_view format = kStoredFormat,
+                                         DateCulture culture = DateCulture::Invariant());
     /// Reads 2026-03-05T10:00:00.
     static std::optional<DateTime> ParseIso(std::string_view text);
-    std::string ToString(std::string_view format = kStoredFormat) const;
+    std::string ToString(std::string_view format = kStoredFormat, DateCulture culture = DateCulture::Invariant()) const;
     std::string ToIso() const;
 
     int Year() const;

@@ -69,9 +69,12 @@ void MemorySurface::Fill(const Bitmap& texture, const Rect& clip, const Quad& qu
 }
 
 Bitmap Photograph(float scale) {
-    const Vec2 size = kCanvasSize * scale;
+    return Photograph(kCanvasSize * scale);
+}
+
+Bitmap Photograph(Vec2 size) {
     MemorySurface surface(static_cast<int>(size.x), static_cast<int>(size.y));
-    Renderer(surface, Atlas::Patience::Wait).DrawFrame({{}, size});
+    Renderer(surface, Atlas::Patience::Wait).DrawFrame(size);
     return surface.Picture();
 }
 

@@ -28,5 +28,7 @@ private:
 
 /// The running game's current frame, at a share of the canvas's size.
 Bitmap Photograph(float scale);
+/// The same as a window of that many pixels shows it, letterboxed.
+Bitmap Photograph(Vec2 size);
 
 }  // namespace sf

@@ -30,26 +30,69 @@ Rect SourceOf(const Rect& part, const Rect& rect, const Rect& source) {
             source.min + (Vec2{part.max.x, part.min.y} - topLeft) * texels};
 }
 
+// From the canvas to each copy of it that tiles the bars: every other copy is mirrored, so that they meet
+// seamlessly.
+std::vector<Affine> LetterboxTiles(const Rect& viewport, Vec2 surfaceSize) {
+    // The copies it takes to fill a bar; a sliver of rounding needs none.
+    const auto copies = [](float bar, float length) { return static_cast<int>(std::ceil(bar / length - 1e-3f)); };
+    const Vec2 copy = viewport.Size();
+    const int left = copies(viewport.min.x, copy.x);
+    const int right = copies(surfaceSize.x - viewport.max.x, copy.x);
+    // The surface counts its rows downwards, the canvas upwards.
+    const int above = copies(viewport.min.y, copy.y);
+    const int below = copies(surfaceSize.y - viewport.max.y, copy.y);
+    const auto sign = [](int copy) { return copy % 2 == 0 ? 1.0f : -1.0f; };
+
+    std::vector<Affine> tiles;
+    for (int column = -left; column <= right; ++column) {
+        for (int row = -below; row <= above; ++row) {
+            if (column == 0 && row == 0) continue;
+            tiles.push_back({{sign(column), 0},
+                             {0, sign(row)},
+                             kCanvasSize * Vec2{static_cast<float>(column), static_cast<float>(row)}});
+        }
+    }
+    return tiles;
+}
+
 }  // namespace
 
-int Renderer::DrawFrame(const Rect& viewport) {
+Rect FitCanvas(Vec2 surfaceSize) {
+    const float scale = std::min(surfaceSize.x / kCanvasSize.x, surfaceSize.y / kCanvasSize.y);
+    return Rect::Around(surfaceSize / 2, kCanvasSize * scale);
+}
+
+int Renderer::DrawFrame(Vec2 surfaceSize) {
+    const Rect viewport = FitCanvas(surfaceSize);
     const float scale = viewport.Size().x / kCanvasSize.x;
     if (std::exchange(pixelScale_, scale) != scale || atlas_.Overgrown()) atlas_.Clear();
     atlas_.TakeFinished();
-    canvasToSurface_ = {{scale, 0}, {0, -scale}, viewport.Centre()};
+    const Affine canvasToViewport{{scale, 0}, {0, -scale}, viewport.Centre()};
+    const std::vector<Affine> letterbox = LetterboxTiles(viewport, surfaceSize);
+    canvasToSurface_ = canvasToViewport;
     drawCalls_ = 0;
 
     for (const PlacedNode& placed : NodesInSight()) {
         if (placed.tint.a < kFaintest) continue;
-        placed.node->ForEachRunning([&](Component& component) {
-            const auto* visual = dynamic_cast<const Visual*>(&component);
-            if (!visual) return;
-            BeginNode(placed);
-            visual->Draw(*this);
-        });
+        DrawNode(placed);
+        if (!placed.node->fillsLetterbox) continue;
+        for (const Affine& tile : letterbox) {
+            canvasToSurface_ = canvasToViewport * tile;
+            DrawNode(placed);
+        }
+        canvasToSurface_ = canvasToViewport;
     }
     Flush();
     return drawCalls_;
+}
+
+void Renderer::DrawNode(const PlacedNode& placed) {
+    placed.node->ForEachRunning([&](Component& component) {
+        const auto* visual = dynamic_cast<const Visual*>(&component);
+        if (!visual) return;
+        BeginNode(placed);
+        visual->Draw(*this);
+    });
 }
 
 void Renderer::BeginNode(const PlacedNode& placed) {

@@ -10,14 +10,18 @@ namespace sf {
 
 struct TextLayout;
 
+/// Where the canvas lies in a surface of that many pixels: as large as fits, in the middle.
+Rect FitCanvas(Vec2 surfaceSize);
+
 /// Draws the running game onto a surface, in as few batches as textures and clipping allow.
 class Renderer : private Painter {
 public:
     explicit Renderer(Surface& surface, Atlas::Patience patience = Atlas::Patience::Draft)
         : surface_(surface), atlas_(surface, patience) {}
 
-    /// Draws the canvas into a rectangle of the surface, and gives the number of draw calls.
-    int DrawFrame(const Rect& viewport);
+    /// Draws the canvas as large as fits in the middle of a surface of that many pixels, and gives the number of
+    /// draw calls.
+    int DrawFrame(Vec2 surfaceSize);
     /// The surface has lost its textures.
     void ForgetTextures() { atlas_.Clear(); }
 
@@ -26,6 +30,7 @@ private:
     void Stamp(Sprite sprite, Vec2 centre, Vec2 size, float degrees, Rgba colour) override;
     void Text(std::string_view text, const Rect& box, const TextStyle& style) override;
 
+    void DrawNode(const PlacedNode& placed);
     void BeginNode(const PlacedNode& placed);
     bool OutOfSight(const Rect& rect) const;
     const Atlas::Entry& Rasterised(const SpriteInfo& picture, float magnification, int stepsPerDoubling);

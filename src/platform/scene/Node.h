@@ -34,6 +34,8 @@ public:
     std::optional<int> sortingOrder;
     /// What lies below is drawn and pressed only inside the rectangle.
     bool clipsChildren = false;
+    /// Its own pictures go on into the bars of a window wider or taller than the canvas, mirrored at its edges.
+    bool fillsLetterbox = false;
 
     Node& AddChild(std::string childName, Vec2 position = {}, Vec2 childSize = {});
     /// A child that is an interface canvas as large as the screen; the camera does not move it.

@@ -69,18 +69,26 @@ private:
     bool pressed_ = false;
 };
 
-/// One line of editable text, shown in `label`. A tap focuses it; Enter or a press elsewhere ends the edit.
+/// One line of editable text, shown in `label`. A tap focuses it with all its text selected, so that typing replaces
+/// it; a second tap puts the caret at the end instead. Enter or a press elsewhere ends the edit.
 class TextField : public Control {
 public:
     using Control::Control;
 
     Handle<Label> label;
+    /// Beside the label, under the same parent, if wanted: a blinking bar at the end of the text, and what marks the
+    /// text as selected. Each is fitted to the text as it is drawn.
+    Handle<Node> caret;
+    Handle<Node> selection;
     /// In letters, not bytes.
     int maxLength = 16;
     Event<const std::string&> onEndEdit;
 
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text);
+    /// In letters.
+    int Length() const;
+    bool Selected() const { return selected_; }
 
     static Handle<TextField> Focused();
     void Focus();
@@ -90,11 +98,15 @@ public:
 
     void OnPointerUp(Vec2 point) override;
     void OnDisable() override { EndEdit(); }
+    void OnAnimate() override;
 
 private:
     void ShowText();
 
     std::string text_;
+    bool selected_ = false;
+    /// When the caret last moved, so that it shows at once and only then blinks.
+    double caretMoved_ = 0;
 };
 
 /// Fades a whole panel, and can let presses through it.

@@ -75,16 +75,43 @@ void QvBooster::AddPlusBallAmount(int amount) {
 }
 
 bool QvBooster::Press(BoosterKind kind) {
-    if (blockedClick || animRunning || boosterShade->ActiveSelf()) return false;
-    if (kind == BoosterKind::Decrease && !mainScript->canClick) return false;
-
+    if (Refused(kind)) return false;
     QvTutorialTZ::Instance->CloseTutorialTabs();
     if (BoosterSlot::Of(kind).Stock() <= 0) {
         Buy(kind);
         return false;
     }
-    // Anywhere but between two shots, the others would change a field that is about to move or whose level is over.
-    return kind == BoosterKind::SuperAim || mainScript->ReadyForShot();
+    return ActsNow(kind);
+}
+
+bool QvBooster::Refused(BoosterKind kind) const {
+    if (blockedClick || animRunning) return true;
+    switch (kind) {
+        case BoosterKind::Column:
+        case BoosterKind::Timer:
+            return false;
+        case BoosterKind::Decrease:
+            return boosterShade->ActiveSelf() || !mainScript->canClick;
+        default:
+            return boosterShade->ActiveSelf();
+    }
+}
+
+bool QvBooster::ActsNow(BoosterKind kind) const {
+    switch (kind) {
+        case BoosterKind::LastRow:
+        case BoosterKind::PlusBalls:
+        case BoosterKind::Column:
+            return mainScript->canClick;
+        // Once the turn has begun to end, the bottom row is cleared before any volley, and the blocks with it.
+        case BoosterKind::Metal:
+            return !TurnEnding();
+        // A won or lost field is never played again.
+        case BoosterKind::Timer:
+            return !gridScript->won && !gridScript->gameFinished;
+        default:
+            return true;
+    }
 }
 
 void QvBooster::Buy(BoosterKind kind) {

@@ -159,6 +159,10 @@ public:
 private:
     /// Handles what all presses share; true when the booster is to be used now.
     bool Press(BoosterKind kind);
+    /// A refused press neither uses nor buys.
+    bool Refused(BoosterKind kind) const;
+    /// Whether a booster in stock may be used at this moment.
+    bool ActsNow(BoosterKind kind) const;
     void Buy(BoosterKind kind);
     void Spend(BoosterKind kind);
     /// Holds the field for a booster's sequence, and hands it back.

@@ -2,6 +2,7 @@
 
 #include "playfield/boosters/BoosterSlot.h"
 #include "profile/QvGameResources.h"
+#include "profile/XmlSaver.h"
 #include "ui/QvUIMainController.h"
 #include "ui/effects/QvScreenEffects.h"
 
@@ -23,6 +24,9 @@ void QvBoosterPurchase::BuyPack(BoosterKind kind) {
     BoosterSlot::Of(kind).AddToStock(kPackSize);
     if (QvScreenEffects::Instance) QvScreenEffects::Instance->ShowHearts(-kPackPrice);
     resources.SetCoins(resources.Coins() - kPackPrice);
+    // The coins are gone at once, so the packs must not wait for some later save.
+    XmlSaver::Save();
+    if (QvBooster::Instance) QvBooster::Instance->UpdateBoosterUI();
     Tell("Your booster purchase was successful!");
 }
 

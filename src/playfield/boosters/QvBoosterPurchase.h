@@ -4,7 +4,7 @@
 
 namespace sf {
 
-/// Sells four of the boosters in packs.
+/// Sells four of the boosters in packs, from the window beside the booster bar.
 class QvBoosterPurchase : public Component {
 public:
     static constexpr int kPackPrice = 450;

@@ -94,8 +94,8 @@ void QvGrid::StopTurn() {
 
 void QvGrid::CloseEndWindows() {
     QvUIMainController& ui = *QvUIMainController::Instance;
-    if (std::exchange(ui.winOpen, false)) ui.HideMenu(ui.winWindow);
-    if (std::exchange(ui.failOpen, false)) ui.HideMenu(ui.failWindow);
+    if (std::exchange(ui.winOpen, false)) ui.HideMenu(mainScript->WinMenu);
+    if (std::exchange(ui.failOpen, false)) ui.HideMenu(mainScript->FailMenu);
 }
 
 void QvGrid::PlayNextLevel() {

@@ -8,7 +8,7 @@
 namespace sf {
 
 bool QvGrid::WindowsRefused() const {
-    return settingsOpen || helpOpen || gameFinished || boosterScript->animRunning ||
+    return settingsOpen || helpOpen || packsOpen || gameFinished || boosterScript->animRunning ||
            boosterScript->boosterShade->ActiveSelf() || mainScript->startSign->ActiveSelf();
 }
 
@@ -28,20 +28,23 @@ void QvGrid::HoldGame() {
 }
 
 void QvGrid::PauseSettings() {
-    if (PauseRefused()) return;
-    QvUIMainController& ui = *QvUIMainController::Instance;
+    OpenOverLevel(settingsOpen, QvUIMainController::Instance->gSettingsMenu);
+}
+
+bool QvGrid::OpenOverLevel(bool& open, Handle<Node> window) {
+    if (PauseRefused()) return false;
     HoldGame();
-    settingsOpen = true;
-    ui.ShowMenu(ui.gSettingsMenu);
+    open = true;
+    QvUIMainController::Instance->ShowMenu(window);
+    return true;
 }
 
 void QvGrid::HelpWindow() {
-    if (PauseRefused()) return;
-    QvUIMainController& ui = *QvUIMainController::Instance;
-    HoldGame();
-    helpOpen = true;
-    mainScript->questionRedDot->Hide();
-    ui.ShowMenu(ui.helpWindow);
+    if (OpenOverLevel(helpOpen, QvUIMainController::Instance->helpWindow)) mainScript->questionRedDot->Hide();
+}
+
+void QvGrid::PacksWindow() {
+    OpenOverLevel(packsOpen, QvUIMainController::Instance->packsWindow);
 }
 
 void QvGrid::ShopSettings() {
@@ -70,6 +73,7 @@ void QvGrid::ContinueGamePlay() {
     ui.gamePlayRunning = true;
     if (std::exchange(settingsOpen, false)) ui.HideMenu(ui.gSettingsMenu);
     if (std::exchange(helpOpen, false)) ui.HideMenu(ui.helpWindow);
+    if (std::exchange(packsOpen, false)) ui.HideMenu(ui.packsWindow);
     if (std::exchange(shopOpen, false)) ui.ShowStoreOverLevel(false);
     ui.gSettignsPopUp->Hide();
     mainScript->overlayCanvas->Show();

@@ -18,9 +18,9 @@ void QvMainScript::DecreaseBrickAmount() {
     if (--bricksAmount <= 0) {
         const auto isLive = [](Handle<Qv_Alien_Brick> alien) { return !alien->isDone; };
         bricksAmount = static_cast<int>(std::ranges::count_if(gridScript->Objects<Qv_Alien_Brick>(), isLive));
-        // An event level lets its volley fly out, but there too a field cleared between turns must not sit idle.
+        // An event level lets its balls fly on until they land.
         const bool regular = QvGameManager::Instance->levelMode == QvGameManager::LevelMode::Normal;
-        if (bricksAmount == 0 && (regular || !isShooting)) ReturnBalls();
+        if (bricksAmount == 0 && regular) ReturnBalls();
     }
     Log("bricks available{}", bricksAmount);
 }

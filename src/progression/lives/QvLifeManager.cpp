@@ -66,7 +66,7 @@ bool QvLifeManager::HasNoLives() {
 void QvLifeManager::LoseLife() {
     QvGameResources& player = *QvGameResources::Instance;
     if (isInfinite) return;
-    if (player.Lives() > 0) {
+    if (HasLifeToLose()) {
         player.SetLives(player.Lives() - 1);
         const int missing = maxLives - player.Lives();
         if (missing > 1 && QvCountdownHelper::instance->livesCountdownCrt) {
@@ -76,6 +76,10 @@ void QvLifeManager::LoseLife() {
         }
     }
     XmlSaver::Save();
+}
+
+bool QvLifeManager::HasLifeToLose() const {
+    return !isInfinite && QvGameResources::Instance->Lives() > 0;
 }
 
 void QvLifeManager::GainLife() {

@@ -35,6 +35,8 @@ public:
     /// True, after opening the lives window, when the player may not start anything.
     bool HasNoLives();
     void LoseLife();
+    /// Whether `LoseLife` would take one now: not while lives are infinite, nor from none.
+    bool HasLifeToLose() const;
     /// The end of the lives countdown: a life arrives, or infinite lives end.
     void GainLife();
     /// A reward; it may go above the maximum.

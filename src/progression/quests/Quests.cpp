@@ -127,30 +127,37 @@ void PostponeNextDraw() {
 }  // namespace
 
 void Quests::RestoreFromProfile() {
+    std::vector<Quest>& stored = QvGameResources::Instance->Record().QuestsInfo;
+    // An empty list is a new profile's, whatever this device has stored.
+    const bool firstStart = stored.empty() || !Prefs::HasKey(kNextDrawKey);
+    if (stored.size() < daily.size()) stored.resize(daily.size(), {.ActivationLevel = -1, .QuestAwarad = -1});
     RestoreDaily();
     RestoreAchievements();
-    const bool everDrawn = std::ranges::any_of(daily, [](const Daily& slot) { return slot.randomReward != nullptr; });
-    if (everDrawn && Prefs::HasKey(kNextDrawKey)) return;
+    if (!firstStart) return;
     PostponeNextDraw();
     InitializeDailyQuestsFirstTime();
 }
 
+// Only quests in progress or waiting for their claim come back; every other slot is hidden and holds no reward.
 void Quests::RestoreDaily() {
-    std::vector<Quest>& stored = QvGameResources::Instance->Record().QuestsInfo;
-    if (stored.size() < daily.size()) stored.resize(daily.size(), {.ActivationLevel = -1, .QuestAwarad = -1});
+    const std::vector<Quest>& stored = QvGameResources::Instance->Record().QuestsInfo;
     for (int i = 0; i < std::ssize(daily); ++i) {
         Daily& slot = daily[i];
         slot.active = stored[i].IsActive;
         slot.currentLevel = stored[i].ActivationLevel;
         slot.collectedObjectivs = stored[i].Progress;
-        slot.UIBox->SetActive(!IsFree(slot));
-        if (IsFree(slot) && slot.type == DailyType::Levels && LevelReached() - slot.currentLevel == slot.reach) {
+        const bool kept = slot.active || slot.Claimable();
+        if (!kept && slot.type == DailyType::Levels && LevelReached() - slot.currentLevel == slot.reach) {
+            // Its reward was claimed, or it was never drawn: showing it again would pay a second time or nothing.
             Log("quests daily length is {} and i is {} quest info length is {} reward index is {}", daily.size(), i,
                 stored.size(), stored[i].QuestAwarad);
         }
-        if (IsFree(slot) && stored[i].QuestAwarad < 0) continue;
-        slot.randomReward = slot.rewards[std::clamp<int>(stored[i].QuestAwarad, 0, std::ssize(slot.rewards) - 1)];
-        ShowReward(slot, *slot.randomReward);
+        slot.UIBox->SetActive(kept);
+        slot.randomReward = nullptr;
+        if (!kept) continue;
+        const int reward = stored[i].QuestAwarad;
+        slot.randomReward = slot.rewards[reward >= 0 && reward < std::ssize(slot.rewards) ? reward : 0];
+        QvGameResources::Instance->UpdateDialyReward(i);
     }
     UpdateProgressText();
 }

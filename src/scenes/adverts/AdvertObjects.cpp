@@ -81,25 +81,6 @@ HouseCard& BuildCard(Node& canvas) {
     return card;
 }
 
-Routine ShowForAMoment(Handle<Node> notice) {
-    notice->tint.a = 1;
-    notice->Show();
-    co_await RealSeconds(1.8f);
-    co_await Tween(0.3f, Clock::Real, [notice](float t) { notice->tint.a = 1 - t; });
-    notice->Hide();
-}
-
-// A reward button that did nothing at all would look broken.
-void BuildOfflineNotice(Node& canvas, QV_AdMob_Manager& manager) {
-    Node& notice =
-        *kit::AddRibbon(canvas, "Videos need a connection", {0, 872}, {1064, 164}, Colour::Red).node().Parent();
-    notice.Hide();
-    QV_AdMob_Manager::onNoNetworkConnection.Add(
-        manager, [&manager, notice = Handle(notice), showing = std::make_shared<RoutineHandle>()] {
-            manager.Restart(*showing, ShowForAMoment(notice));
-        });
-}
-
 }  // namespace
 
 void BuildAdverts(Node& services) {
@@ -117,7 +98,6 @@ void BuildAdverts(Node& services) {
     auto& manager = adverts.Add<QV_AdMob_Manager>();
     manager.network = network;
     manager.Configure(data);
-    BuildOfflineNotice(top, manager);
 }
 
 void BuildReminders(Node& services) {

@@ -30,6 +30,8 @@ constexpr float kButtonPitch = 170;
 // The strip travels exactly between the two places from which the hints point at it.
 constexpr float kStripWidth = kCanvasSize.x + QvTutorialTZ::kStripAtFirstBoosters - QvTutorialTZ::kStripAtLastBoosters;
 constexpr float kStripLeft = -kCanvasSize.x / 2 - QvTutorialTZ::kStripAtFirstBoosters;
+// The packs follow the last booster, one step further than the hints ever scroll.
+constexpr float kContentWidth = kStripWidth + kButtonPitch;
 
 const BoosterLook& LookOf(BoosterKind kind) {
     return kLooks[static_cast<size_t>(kind)];
@@ -91,6 +93,17 @@ Node& AddMark(FieldSlots& field, QvBooster& booster, BoosterKind kind, std::stri
     return mark;
 }
 
+// After the last booster, the way to the packs: the four boosters that they hold, in turn.
+void AddPacksButton(Node& strip, QvGrid& grid) {
+    const float x = BoosterButtonX(BoosterKind::Colour, 0) + kButtonPitch;
+    auto& button =
+        kit::AddButton(strip, "booster.packs", {.at = {x, 6}, .size = kButtonSize, .colour = Colour::Yellow});
+    button.OnClick(grid, &QvGrid::PacksWindow);
+    AddBoosterShowcase(*button.face, {0, 8}, 124);
+    // A plus, as on the buy badges of the boosters themselves.
+    kit::AddIcon(kit::AddBadge(*button.face, "", kBadgeAt, Colour::Green, 64).node, "icons/plus", {}, 36);
+}
+
 Node& MarkAsRunning(Node& mark) {
     kit::Pulse(kit::AddImage(mark, "ui/outline", {}, kButtonSize + Vec2{10, 10}, kit::kGold).node(), 0.02f);
     kit::AddIcon(kit::AddBadge(mark, "", {-52, 62}, Colour::Green, 52).node, "icons/check", {}, 30);
@@ -101,6 +114,14 @@ Node& MarkAsRunning(Node& mark) {
 
 Sprite BoosterIcon(BoosterKind kind) {
     return fmt::format("boosters/{}", LookOf(kind).name);
+}
+
+std::string_view BoosterName(BoosterKind kind) {
+    return LookOf(kind).name;
+}
+
+Colour BoosterColour(BoosterKind kind) {
+    return LookOf(kind).colour;
 }
 
 void AddBoosterShowcase(Node& parent, Vec2 at, float size) {
@@ -121,13 +142,14 @@ float BoosterButtonX(BoosterKind kind, float stripX) {
 
 void BuildBoosterBar(FieldSlots& field, QvBooster& booster) {
     ScrollView& scroll = kit::AddScrollArea(field.boosterHolder, {}, {kCanvasSize.x, field::kBoosterBarHeight},
-                                            {kStripWidth, field::kBoosterBarHeight});
+                                            {kContentWidth, field::kBoosterBarHeight});
     Node& strip = *scroll.content;
-    strip.pivot.x = -kStripLeft / kStripWidth;
+    strip.pivot.x = -kStripLeft / kContentWidth;
     strip.SetPosition({QvTutorialTZ::kStripAtFirstBoosters, 0});
     strip.Add<RefreshWhenShown>();
     field.main.boostersScroll = scroll;
     for (const BoosterSlot& slot : BoosterSlot::All()) AddBoosterButton(strip, slot, booster);
+    AddPacksButton(strip, field.grid);
 
     booster.metalEnabled =
         MarkAsRunning(AddMark(field, booster, BoosterKind::Metal, "The blocks are in place. Shoot!"));

@@ -12,7 +12,7 @@ namespace {
 constexpr Rgba kShade = Rgba::Hex(0x08061A, 0.78f);
 
 void BuildColumnShade(QvBooster& booster) {
-    Node& shade = kit::AddFill(*booster.shatterfieldCanvas, kShade, {}, kCanvasSize).node();
+    Node& shade = kit::AddBackdrop(*booster.shatterfieldCanvas, kShade).node();
     shade.Add<ColumnPicker>();
     shade.Hide();
 

@@ -77,7 +77,8 @@ void AddDoubledCoin(Node& parent, Vec2 at, float size) {
     kit::AddBadge(coin, "x2", Vec2{0.34f, -0.26f} * size, Colour::Red, size * 0.6f);
 }
 
-void AddOfferStrip(MenuSlots& menu) {
+// Each opening of the offer allows its video once; a run that has not opened it allows none.
+void AddOfferStrip(MenuSlots& menu, QV_AdMob_ButtonManager& watch) {
     Node& strip = kit::AddCard(menu.challengePage, {0, 682}, {1012, 148});
     AddDoubledCoin(strip, {-424, 6}, 108);
     kit::AddLabel(strip, "Double rewards", {.at = {-326, 26}, .size = 46, .align = Align::Left});
@@ -91,7 +92,7 @@ void AddOfferStrip(MenuSlots& menu) {
     auto& offer = kit::AddButton(
         strip, "challenge.double",
         {.text = "Get", .at = {330, 0}, .size = {300, 108}, .colour = Colour::Yellow, .icon = "icons/video"});
-    offer.OnClick(menu.ui, &Ui::OpenDoubleChallenge);
+    offer.OnClick(watch, &QV_AdMob_ButtonManager::ActivateManualLimit).OnClick(menu.ui, &Ui::OpenDoubleChallenge);
     strip.Add<EveryFrame>([&] {
         const DateTime nextOffer = QvGameResources::Instance->DoubleRewardChallengeEndDate() + TimeSpan::FromDays(1);
         const bool running = countdown.node().ActiveSelf();
@@ -105,7 +106,7 @@ void AddOfferStrip(MenuSlots& menu) {
     });
 }
 
-void AddOfferWindow(MenuSlots& menu) {
+QV_AdMob_ButtonManager& AddOfferWindow(MenuSlots& menu) {
     const Window window = kit::AddWindow(menu.windows, "double", {820, 860}, {.title = "Double rewards"});
     menu.ui.doubleChallengeRewardWindow = window.panel;
     kit::AddCloseButton(window).OnClick(menu.ui, &Ui::CloseDoubleChallenge);
@@ -113,7 +114,7 @@ void AddOfferWindow(MenuSlots& menu) {
     AddDoubledCoin(window, {0, 150}, 240);
     kit::AddParagraph(window, "Watch a video, and the reward bars pay twice the coins for 30 minutes!", {0, -116},
                       {680, 180});
-    MakeRewardButton(
+    return MakeRewardButton(
         kit::AddButton(
             window, "watch",
             {.text = "Watch", .at = {0, window.Bottom() + 72}, .colour = Colour::Yellow, .icon = "icons/video"})
@@ -125,9 +126,8 @@ void AddOfferWindow(MenuSlots& menu) {
 
 void BuildChallengeTab(MenuSlots& menu) {
     Scenes::RunLongRoot().AddChild("ChallengeTuning").Add<MinigameController>(Data::Load("tuning/challenges"));
-    AddOfferStrip(menu);
+    AddOfferStrip(menu, AddOfferWindow(menu));
     AddCards(menu);
-    AddOfferWindow(menu);
 }
 
 }  // namespace sf

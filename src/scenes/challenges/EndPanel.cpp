@@ -1,10 +1,11 @@
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "challenges/endpanel/EndGameController.h"
 #include "challenges/framework/Minigame.h"
-#include "challenges/framework/MinigameController.h"
 #include "challenges/framework/MinigameLevelLoad.h"
+#include "challenges/snake/MGSnakeController.h"
 #include "scenes/challenges/ChallengeLook.h"
 #include "scenes/challenges/ChallengePanels.h"
 #include "scenes/challenges/EveryFrame.h"
@@ -16,8 +17,12 @@ namespace {
 constexpr float kBarWidth = 620;
 
 std::string BestText(const EndPanelController& panel) {
-    if (panel.Type != MinigameType::Snake) return fmt::format("Best: {}", panel.bestScore);
-    return fmt::format("Time: {:.1f} s    Best: {:.1f} s", panel.minigameController->Result(), panel.bestScore);
+    const std::optional<float> best = panel.bestScore;
+    if (panel.Type != MinigameType::Snake) return fmt::format("Best: {}", best.value_or(0));
+    if (const std::optional<float> time = panel.minigameController->Result()) {
+        return fmt::format("Time: {:.1f} s    Best: {:.1f} s", *time, best.value_or(*time));
+    }
+    return best ? fmt::format("Best time: {:.1f} s", *best) : "Beat it to set a best time";
 }
 
 bool LevelCompleted() {
@@ -26,8 +31,15 @@ bool LevelCompleted() {
 
 std::string Verdict(const EndPanelController& panel) {
     if (panel.Type != MinigameType::Snake) return LevelCompleted() ? "Level complete!" : "Score";
-    const bool beaten = panel.minigameController->Score() == MinigameController::Instance->snake_noOfSegments;
-    return beaten ? "Snake beaten!" : "Time's up!";
+    return MGSnakeController::Instance->Beaten() ? "Snake beaten!" : "Time's up!";
+}
+
+// Arcanoid scores a point for every brick and the snake for every piece of tail, so a lost ball or a run out of
+// time would still be cheered without this.
+bool Cheered(const EndPanelController& panel) {
+    if (panel.Type == MinigameType::Arcanoid) return LevelCompleted();
+    if (panel.Type == MinigameType::Snake) return MGSnakeController::Instance->Beaten();
+    return panel.minigameController->Score() > 0;
 }
 
 void AddScore(Node& layout, EndPanelController& panel) {
@@ -102,7 +114,7 @@ void AddRewardPopUp(Node& parent, EndPanelController& panel) {
 void AddConfetti(Node& parent, EndPanelController& panel) {
     Node& confetti = kit::AddParticles(parent, kit::Confetti()).node();
     confetti.Hide();
-    parent.Add<EveryFrame>([&] { confetti.SetActive(panel.minigameController->Score() > 0); });
+    parent.Add<EveryFrame>([&] { confetti.SetActive(Cheered(panel)); });
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ void BuildGolfScene(Node& root) {
     loader.levelTemplates = game.Levels = ReadGolfCourses(Data::Load("challenges/golf")["courses"]);
     game.LevelContainer = loader.node();
     const AimingScript& shooter = AddShooter(
-        frame, game, {.tuning = "golf", .hint = "Sink a ball to open the next course", .ball = "challenges/golf/ball"});
+        frame, game,
+        {.tuning = "golf", .hint = "Each ball you sink opens one more course", .ball = "challenges/golf/ball"});
 
     game.scoreText = AddReadout(frame, -220, 380, {}).label;
     const Readout holed = AddReadout(frame, 240, 340, "icons/flag");

@@ -124,7 +124,7 @@ Label& AddHundredths(Node& timer) {
 
 void AddCountdown(const ChallengeFrame& frame, MGSnakeController& game) {
     const Readout timer = AddReadout(frame, 240, 340, "icons/clock");
-    timer.label.text = std::string(":");
+    timer.label.text = std::string(".");
     game.timerTextColon = timer.label;
     game.timerTextSeconds = kit::AddLabel(timer.node, "", {.at = {18, 0}, .size = 52, .align = Align::Right});
     game.timerTextMilliseconds = AddHundredths(timer.node);

@@ -128,10 +128,13 @@ void AddGoalSign(Node& court, Ball& ball) {
     ball.scoreText = sign;
 }
 
+// Large over the middle of the field, where both players are looking.
 QVTimer& AddCountdown(Node& court) {
-    auto& timer = court.AddChild("countdown", {0, 3.4f}).Add<QVTimer>();
+    auto& timer = court.AddChild("countdown").Add<QVTimer>();
     for (const auto& [text, colour] : {std::pair{"3", Colour::Red}, {"2", Colour::Yellow}, {"1", Colour::Green}}) {
-        Node& digit = kit::AddLabel(timer.node(), text, {.size = 260, .colour = kit::Light(colour)}).node();
+        Node& digit = timer.node().AddChild(text);
+        kit::AddGlow(digit, kit::Main(colour), {}, 11);
+        kit::AddLabel(digit, text, {.size = 640});
         digit.Hide();
         timer.countObj.push_back(digit);
     }

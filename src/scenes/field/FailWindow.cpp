@@ -1,7 +1,10 @@
 #include "platform/Engine.h"
 #include "playfield/QvBricksUI.h"
+#include "playfield/QvMainScript.h"
 #include "profile/QvGameResources.h"
+#include "progression/lives/QvLifeManager.h"
 #include "scenes/adverts/RewardButton.h"
+#include "scenes/challenges/EveryFrame.h"
 #include "scenes/field/FieldParts.h"
 #include "scenes/kit/Kit.h"
 #include "ui/QvUIMainController.h"
@@ -74,7 +77,7 @@ void BuildFailWindow(FieldSlots& field) {
     QvUIMainController& ui = *QvUIMainController::Instance;
     QvBricksUI& end = field.panel;
     const Window window = kit::AddWindow(field.windows, "fail", {860, 1140}, {.at = {0, -40}, .colour = Colour::Red});
-    ui.failWindow = window.panel;
+    ui.failWindow = field.main.FailMenu = window.panel;
     end.levelnameLose = window.title;
 
     AddSadBrick(window);
@@ -84,7 +87,8 @@ void BuildFailWindow(FieldSlots& field) {
     kit::AddLabel(window, "The bricks reached the bottom", {.at = {0, 160}, .size = 48, .box = {760, 70}});
     AddOffer(window, end);
     AddRetry(window, end);
-    kit::AddAmount(window, "icons/heart", "Leaving costs a life", {0, -495}, 38, kit::kMuted);
+    Node& cost = kit::AddAmount(window, "icons/heart", "Leaving costs a life", {0, -495}, 38, kit::kMuted).node;
+    window.panel.Add<EveryFrame>([&cost] { cost.SetActive(QvLifeManager::Instance->HasLifeToLose()); });
     kit::AddCloseButton(window).OnClick(end, &QvBricksUI::FromFailToMainToggle);
 
     end.continueFailMenu = kit::AddTag(window, "Too few coins", {275, 345}, 240).node;

@@ -66,6 +66,7 @@ void BuildFieldScene(Node& root) {
 
     // Boosters, props, gifts and hints
     BuildBoosters(field);
+    BuildPackWindow(field);
     BuildPropWindows(field);
     BuildGiftWindow(field);
     BuildTutorial(field);

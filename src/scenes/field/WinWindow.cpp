@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 #include "playfield/QvBricksUI.h"
 #include "playfield/QvGrid.h"
+#include "playfield/QvMainScript.h"
 #include "scenes/adverts/RewardButton.h"
 #include "scenes/field/FieldParts.h"
 #include "scenes/kit/Kit.h"
@@ -70,7 +71,7 @@ void BuildWinWindow(FieldSlots& field) {
     QvUIMainController& ui = *QvUIMainController::Instance;
     QvBricksUI& end = field.panel;
     const Window window = kit::AddWindow(field.windows, "win", {860, 960}, {.at = {0, -40}});
-    ui.winWindow = window.panel;
+    ui.winWindow = field.main.WinMenu = window.panel;
     end.levelNameWin = window.title;
     AddStars(window, end);
     AddCoinLine(window, end);

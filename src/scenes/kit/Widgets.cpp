@@ -65,6 +65,12 @@ Image& AddFill(Node& parent, Rgba colour, Vec2 at, Vec2 size) {
     return AddPart(parent, "fill", {}, at, size, colour);
 }
 
+Image& AddBackdrop(Node& parent, Rgba colour) {
+    Image& backdrop = AddFill(parent, colour, {}, kCanvasSize);
+    backdrop.node().fillsLetterbox = true;
+    return backdrop;
+}
+
 Image& AddGlow(Node& parent, Rgba colour, Vec2 at, float size) {
     return AddImage(parent, "fx/glow", at, {size, size}, colour);
 }
@@ -146,7 +152,11 @@ TextField& AddTextField(Node& parent, std::string controlName, Vec2 at, Vec2 siz
     Node& well = AddWell(parent, at, size);
     AddImage(well, "ui/outline", {}, size, kLine);
     auto& field = well.Add<TextField>(std::move(controlName));
+    field.selection = AddImage(well, "ui/rounded", {}, {}, Main(Colour::Blue).WithAlpha(0.75f)).node();
     field.label = AddLabel(well, "", {.size = size.y * 0.46f, .box = size - Vec2{50, 16}});
+    field.caret = AddFill(well, kCyan, {}, {7, 0}).node();
+    field.selection->Hide();
+    field.caret->Hide();
     return field;
 }
 
@@ -157,12 +167,15 @@ Node& AddBlocker(Node& parent) {
 }
 
 Image& AddShade(Node& parent, float alpha) {
-    return AddBlocker(parent).Add<Image>(Sprite(), Rgba::Hex(0x05030F, alpha));
+    Node& sheet = AddBlocker(parent);
+    sheet.fillsLetterbox = true;
+    return sheet.Add<Image>(Sprite(), Rgba::Hex(0x05030F, alpha));
 }
 
 Node& AddSky(Node& parent) {
     Node& sky = parent.InCanvas() ? parent.AddChild("sky", {}, kCanvasSize) : parent.AddCanvas("sky", kSkyOrder);
     sky.Add<Image>("ui/sky");
+    sky.fillsLetterbox = true;
     ParticleStyle stars = Twinkle(kCanvasSize);
     stars.size = {12, 26};
     stars.life = {1.5f, 3};

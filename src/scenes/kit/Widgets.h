@@ -32,6 +32,8 @@ Image& AddPart(Node& parent, std::string name, Sprite sprite, Vec2 at = {}, Vec2
 Image& AddIcon(Node& parent, Sprite sprite, Vec2 at, float size);
 /// A rectangle of plain colour.
 Image& AddFill(Node& parent, Rgba colour, Vec2 at, Vec2 size);
+/// Plain colour over the whole canvas and the bars of the window beside it.
+Image& AddBackdrop(Node& parent, Rgba colour);
 Image& AddGlow(Node& parent, Rgba colour, Vec2 at, float size);
 /// A glow with slowly turning rays, to stand behind a prize.
 Node& AddRays(Node& parent, Vec2 at, float size, Rgba colour = kGold);

@@ -137,7 +137,9 @@ MenuSlots BuildMenuScreen(QvUIMainController& ui, Node& services) {
     Node& profileCard = BuildTopBar(content, ui);
     BuildTabBar(content, ui);
 
-    ui.blackFade = AddHiddenSheet(ui, "DimLayer", CanvasOrder::kDimLayer).Add<Image>();
+    Node& dimLayer = AddHiddenSheet(ui, "DimLayer", CanvasOrder::kDimLayer);
+    dimLayer.fillsLetterbox = true;
+    ui.blackFade = dimLayer.Add<Image>();
     ui.clickBlockCanvas = AddHiddenSheet(ui, "ClickBlocker", CanvasOrder::kClickBlocker);
     BuildLoadingCover(ui);
 

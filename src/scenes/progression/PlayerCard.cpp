@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "challenges/endpanel/EndPanelController.h"
 #include "scenes/progression/Pieces.h"
 #include "scenes/progression/Progression.h"
 #include "ui/card/QvProfile.h"
@@ -79,6 +80,12 @@ void BuildEditor(Node& parent, QvProfile& card) {
     name.maxLength = kLongestName;
     name.onEndEdit.Add(card, &QvProfile::UpdateName);
     card.inputField = card.tmproInputField = name;
+    // The field takes no more letters than this, so the player is shown how many are left.
+    Label& room = kit::AddLabel(editor, "", {.at = {405, 358}, .size = 32, .align = Align::Right});
+    WhileShown(room.node(), [&room, &name] {
+        room.text = fmt::format("{}/{}", name.Length(), name.maxLength);
+        room.style.colour = name.Length() < name.maxLength ? kit::kMuted : kit::kGold;
+    });
 
     AddAvatarChoices(editor, card);
     AddFrameChoices(editor, card);
@@ -96,20 +103,20 @@ Label& AddTotal(Node& panel, float x, Sprite icon, std::string caption) {
 void AddRecords(Node& panel, QvUIMainController& ui) {
     struct Record {
         std::string_view picture;
-        std::string_view name;
+        MinigameType type;
         Handle<Label>& label;
     };
-    const Record records[] = {{"balls100", "100 Balls", ui.ballsBestScoreProfile},
-                              {"hide", "Hide and Seek", ui.hideBestScoreProfile},
-                              {"snake", "Snake", ui.snakeBestScoreProfile},
-                              {"golf", "Golf", ui.golfBestsScoreProfile},
-                              {"arcanoid", "Arcanoid", ui.arcanoidBestScoreProfile}};
+    const Record records[] = {{"balls100", MinigameType::Balls100, ui.ballsBestScoreProfile},
+                              {"hide", MinigameType::HideNSeek, ui.hideBestScoreProfile},
+                              {"snake", MinigameType::Snake, ui.snakeBestScoreProfile},
+                              {"golf", MinigameType::Golf, ui.golfBestsScoreProfile},
+                              {"arcanoid", MinigameType::Arcanoid, ui.arcanoidBestScoreProfile}};
     kit::AddLabel(panel, "Challenge records", {.at = {0, 65}, .size = 46});
     float y = -45;
     for (const Record& record : records) {
         Node& row = kit::AddWell(panel, {0, y}, {820, 116});
         kit::AddIcon(row, fmt::format("challenges/cards/{}", record.picture), {-335, 0}, 110);
-        kit::AddLabel(row, std::string(record.name), {.at = {-262, 0}, .size = 40, .align = Align::Left});
+        kit::AddLabel(row, MinigameTitle(record.type), {.at = {-262, 0}, .size = 40, .align = Align::Left});
         record.label = kit::AddLabel(
             row, "", {.at = {215, 0}, .size = 36, .colour = kit::kGold, .box = {330, 60}, .align = Align::Right});
         y -= 128;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kPageWidth = 1000;
 constexpr float kHalfWidth = 488;
-constexpr float kColumnX = 256;
 constexpr int kFreeOffers = 3;
 constexpr Vec2 kOfferLineAt{0, -72};
 
@@ -118,51 +117,21 @@ void AddInventory(Node& page, QvUIMainController& ui) {
     }
 }
 
-struct Pack {
-    std::string name;
-    std::string title;
-    std::string effect;
-    Colour colour;
-    void (QvShopPurchase::*buy)();
-    int (QvGameResources::*owned)() const;
-};
-
-Node& AddPack(Node& page, QvShopPurchase& shop, Vec2 at, const Pack& pack) {
-    Node& card = kit::AddCard(page, at, {kHalfWidth, 664});
-    kit::AddLabel(card, pack.title, {.at = {0, 272}, .size = 52});
-    kit::AddRays(card, {0, 100}, 380, kit::Light(pack.colour));
-
-    Node& graphic = card.AddChild("pack", {0, 75});
-    const Sprite icon = "boosters/" + pack.name;
-    for (const int side : {-1, 1}) kit::AddIcon(graphic, icon, {side * 78, 20}, 125).node().SetRotation(side * -18.0f);
-    kit::Bob(kit::AddIcon(graphic, icon, {0, 62}, 170).node(), 5);
-    kit::AddImage(graphic, fmt::format("store/pack_{}", kit::NameOf(pack.colour)), {0, -55}, {300, 132});
-    kit::AddLabel(graphic, fmt::format("x{}", QvShopPurchase::kPackSize), {.at = {0, -72}, .size = 64});
-
-    kit::AddParagraph(card, pack.effect, {0, -90}, {440, 56}, 34);
-    Label& owned = kit::AddLabel(card, "", {.at = {0, -142}, .size = 32, .colour = kit::kMuted, .edge = false});
-    WhileShown(card, [&owned, count = pack.owned] {
-        owned.text = fmt::format("You have {}", (*QvGameResources::Instance.*count)());
-    });
-    kit::AddPriceButton(card, "store." + pack.name, QvShopPurchase::kPackPrice, {.at = {0, -240}, .size = {400, 120}})
-        .OnClick(shop, pack.buy);
-    return graphic;
-}
-
 void AddPacks(Node& page, QvShopPurchase& shop) {
-    constexpr float kUpper = 288, kLower = -400;
-    shop.decreaseBooster = AddPack(page, shop, {-kColumnX, kUpper},
-                                   {"decrease", "Bombs", "Halve every brick", Colour::Red,
-                                    &QvShopPurchase::BuyDecreaseBooster, &QvGameResources::DecreaseBooster});
-    shop.lastRowBooster = AddPack(page, shop, {kColumnX, kUpper},
-                                  {"last_row", "Saucers", "Sweep the lowest row", Colour::Blue,
-                                   &QvShopPurchase::BuyLastRowBooster, &QvGameResources::LastRowBooster});
-    shop.plusBallBooster = AddPack(page, shop, {-kColumnX, kLower},
-                                   {"plus_balls", "Extra balls", "Fire a longer volley", Colour::Green,
-                                    &QvShopPurchase::BuyPlusBallsBooster, &QvGameResources::PlusBallBooster});
-    shop.columnBooster = AddPack(page, shop, {kColumnX, kLower},
-                                 {"column", "Rockets", "Clear a whole column", Colour::Purple,
-                                  &QvShopPurchase::BuyColumnBooster, &QvGameResources::ColumnBooster});
+    constexpr Vec2 kShelvesCentre{0, -56};
+    const std::pair<void (QvShopPurchase::*)(), Handle<Node>*> shelves[] = {
+        {&QvShopPurchase::BuyDecreaseBooster, &shop.decreaseBooster},
+        {&QvShopPurchase::BuyLastRowBooster, &shop.lastRowBooster},
+        {&QvShopPurchase::BuyPlusBallsBooster, &shop.plusBallBooster},
+        {&QvShopPurchase::BuyColumnBooster, &shop.columnBooster}};
+    for (int shelf = 0; shelf < std::ssize(shelves); ++shelf) {
+        const auto [buy, graphic] = shelves[shelf];
+        const PackCard card = AddPackCard(page, shelf, kShelvesCentre, kHalfWidth,
+                                          fmt::format("store.{}", BoosterName(kPackedBoosters[shelf])),
+                                          QvShopPurchase::kPackPrice, QvShopPurchase::kPackSize);
+        card.buy.OnClick(shop, buy);
+        *graphic = card.graphic;
+    }
 }
 
 QvShopSkinSetter::SkinsInfo AddSkinTile(Node& page, Vec2 at, QvBallChooser::BallSkins skin) {

@@ -128,9 +128,10 @@ void BuildPropScreen(FieldSlots& field, QvUIMainController& ui, QvLevelSetter& s
     AddAdvertButton(window, "random", "Lucky prop", {-216, -350}, {416, 124}, Location::LevelBeginProp, 42);
     AddAdvertButton(window, "balls", "+15 balls", {216, -350}, {416, 124}, Location::LevelSetterBalls, 42);
 
-    kit::AddButton(window, "play", {.text = "Play", .at = {0, -550}, .size = {560, 160}})
+    // Closing the screen starts the level, so a close button would read as a way back that is not one. Play is the
+    // screen's one way on, and as it takes no prop it is named as the way out.
+    kit::AddButton(window, "close", {.text = "Play", .at = {0, -550}, .size = {560, 160}})
         .OnClick(ui, &QvUIMainController::CloseLevelSetter);
-    kit::AddCloseButton(window).OnClick(ui, &QvUIMainController::CloseLevelSetter);
     ui.levelSetter = window.panel;
     ui.levelSetterPropPreview = setter.selectedPropPreview;
 }

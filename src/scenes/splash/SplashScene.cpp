@@ -41,8 +41,8 @@ Image& Hidden(Image& image) {
 void BuildSplashImages(Node& canvas, QvSplash& splash) {
     Node& images = canvas.AddChild("splash");
     splash.splashCanvas = images;
-    splash.blackBackground = Hidden(kit::AddFill(images, Rgba::Hex(0x08061A), {}, kCanvasSize));
-    splash.whiteBackground = Hidden(kit::AddFill(images, kit::kWhite, {}, kCanvasSize));
+    splash.blackBackground = Hidden(kit::AddBackdrop(images, Rgba::Hex(0x08061A)));
+    splash.whiteBackground = Hidden(kit::AddBackdrop(images, kit::kWhite));
     splash.splashImages = {{.image = Hidden(kit::AddImage(images, "ui/logo", kLogoAt)),
                             .duration = 0.8f,
                             .fadeInDuration = 0.4f,

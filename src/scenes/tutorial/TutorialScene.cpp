@@ -57,6 +57,12 @@ private:
     }
 };
 
+// A hint stays due until its booster is used, but once the level is over its arrow would point past the end windows.
+class StandAsideAtTheEnd : public Component {
+public:
+    void OnAnimate() override { node().tint.a = QvGrid::Instance->gameFinished ? 0 : 1; }
+};
+
 // Keeps a marker over its booster once the strip may scroll again.
 class FollowButton : public Component {
 public:
@@ -142,6 +148,7 @@ void BuildTutorial(FieldSlots& field) {
     tutorial.boosters = field.main.boostersScroll->content;
 
     Node& overBar = field.boosterHolder.AddChild("hints");
+    overBar.Add<StandAsideAtTheEnd>();
     for (const BoosterHint& hint : kBoosterHints) tutorial.*hint.panel = AddBoosterHint(overBar, hint);
 
     tutorial.aimAnimation = AddAimingHand(field.hud);

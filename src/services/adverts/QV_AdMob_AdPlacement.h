@@ -46,8 +46,6 @@ public:
     /// Otherwise one passing rule is enough.
     bool allLimitsMustBeOk = true;
     QV_AdMob_AdReward reward;
-    /// The manual rule is activated at the start of each run, which makes it a limit per run.
-    bool activatedAtStart = false;
 
     /// Oldest first.
     std::vector<DateTime> timesWhenShown;

@@ -13,10 +13,7 @@ namespace sf {
 
 void QV_AdMob_Manager::OnCreate() {
     instance = this;
-    for (const auto& placement : adPlacements) {
-        placement->LoadTimes();
-        if (placement->activatedAtStart) placement->ManualLimitReset();
-    }
+    for (const auto& placement : adPlacements) placement->LoadTimes();
     network->pauseOnBackground = true;
     if (!testDeviceIds.empty()) network->requestConfiguration = {testDeviceIds};
     network->Initialize([] { Initialized = true; });
@@ -76,18 +73,10 @@ std::vector<Handle<QV_AdMob_AdPlacement>> QV_AdMob_Manager::PlacementsAt(Locatio
 }
 
 Handle<QV_AdMob_AdPlacement> QV_AdMob_Manager::FirstAllowed(Location location, AdType adType, bool peek) {
-    if (adType == AdType::Interstitial && InterstitialWasRecent()) return {};
     for (const auto placement : PlacementsAt(location, adType)) {
         if (placement->ShowAdConditionOk(peek)) return placement;
     }
     return {};
-}
-
-bool QV_AdMob_Manager::InterstitialWasRecent() const {
-    return std::ranges::any_of(adPlacements, [this](const auto& placement) {
-        if (!placement->IsAdTypeMatching(AdType::Interstitial) || placement->timesWhenShown.empty()) return false;
-        return DateTime::Now() <= placement->timesWhenShown.back().AddSeconds(secondsBetweenInterstitials);
-    });
 }
 
 void QV_AdMob_Manager::ADS_Subscribe(QV_AdMob_ButtonManager& button) {

@@ -25,8 +25,6 @@ public:
     Handle<AdNetwork> network;
     /// Real seconds between two looks at the waiting reward buttons.
     float checkAdBtnAvailability = 0.5f;
-    /// The least time from one interstitial to the next, wherever each is shown.
-    float secondsBetweenInterstitials = 0;
     std::vector<std::unique_ptr<QV_AdMob_AdUnitId>> adUnits;
     /// Always searched in order.
     std::vector<std::unique_ptr<QV_AdMob_AdPlacement>> adPlacements;
@@ -59,7 +57,6 @@ public:
 
 private:
     Handle<QV_AdMob_AdPlacement> FirstAllowed(Location location, AdType adType, bool peek);
-    bool InterstitialWasRecent() const;
     bool GrantReward();
     Routine PollButtons();
 

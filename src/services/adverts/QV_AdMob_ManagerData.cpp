@@ -58,7 +58,6 @@ std::unique_ptr<QV_AdMob_AdPlacement> ReadPlacement(const Data& data) {
     placement->isEnabled = data.Bool("enabled", true);
     placement->location = Location{data["location"].OneOf(LocationNames())};
     placement->allLimitsMustBeOk = data.Bool("allLimitsMustBeOk", true);
-    placement->activatedAtStart = data.Bool("activatedAtStart", false);
     if (data.Has("limits")) {
         for (const Data& limit : data["limits"].Items()) placement->limitConditions.push_back(ReadLimit(limit));
     }
@@ -70,7 +69,6 @@ std::unique_ptr<QV_AdMob_AdPlacement> ReadPlacement(const Data& data) {
 
 void QV_AdMob_Manager::Configure(const Data& data) {
     checkAdBtnAvailability = data.Float("buttonPollSeconds", checkAdBtnAvailability);
-    secondsBetweenInterstitials = data["secondsBetweenInterstitials"].Float();
     if (data.Has("testDeviceIds")) testDeviceIds = data["testDeviceIds"].Texts();
 
     std::vector<std::string_view> unitIds;

@@ -33,7 +33,7 @@ void QvUIMainController::TurnOffCurrentMenu() {
     if (ufoNotifOpen) return UfoPopUpToggle();
     // The store's own way out also brings the level's display back.
     if (failShopOpen || (grid && grid->shopOpen)) return MainToShopToggle();
-    if (grid && (grid->settingsOpen || grid->helpOpen)) return ContinueGameplay();
+    if (grid && (grid->settingsOpen || grid->helpOpen || grid->packsOpen)) return ContinueGameplay();
     if (winOpen) return MainToWinToggle();
     if (questWindowOpen) return ToggleQuestWindow();
     if (stickersOpen) return ToggleStickers();

@@ -1,11 +1,14 @@
+#include <set>
+
 #include "bricks/QvBrick.h"
 #include "bricks/QvMetalBrick.h"
 #include "platform/Engine.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "playfield/boosters/BoosterFixture.h"
 #include "playfield/boosters/QvBoosterAnimation.h"
-#include "playfield/boosters/QvBoosterPurchase.h"
 #include "playfield/items/QvLaser.h"
+#include "profile/forms/ProfileForms.h"
 
 namespace sf {
 namespace {
@@ -29,7 +32,9 @@ TEST_F(BoosterTest, EachUnlocksAtItsLevelAndNotBefore) {
     }
 }
 
-TEST_F(BoosterTest, WhileThePlayerCannotShootABoosterIsSoldButDoesNotTouchTheField) {
+TEST_F(BoosterTest, WhileThePlayerAimsTheStrikesWaitAndTheOthersAct) {
+    const std::set<BoosterKind> actWhileAiming{BoosterKind::Metal, BoosterKind::SuperAim, BoosterKind::Timer,
+                                               BoosterKind::Colour};
     for (const BoosterSlot& slot : BoosterSlot::All()) {
         SCOPED_TRACE(static_cast<int>(slot.kind));
         SetStock(slot.kind, 0);
@@ -41,18 +46,36 @@ TEST_F(BoosterTest, WhileThePlayerCannotShootABoosterIsSoldButDoesNotTouchTheFie
 
         SetStock(slot.kind, 1);
         (bar().*slot.press)();
-        EXPECT_FALSE(bar().animRunning || bar().canDestroyColumn);
-        EXPECT_EQ(grid().superAimBooster && slot.Stock() == 0, slot.kind == BoosterKind::SuperAim);
+        EXPECT_FALSE(bar().canDestroyColumn);
+        EXPECT_EQ(bar().animRunning || slot.Stock() == 0, actWhileAiming.contains(slot.kind));
+        if (slot.kind == BoosterKind::Colour) game().Click("color.close");
         game().Release();
         EXPECT_EQ(FinishTurn(), FieldState::Ready);
     }
+}
+
+// Blocks laid while a turn ends go with the bottom row before any volley, and a finished field is never played.
+TEST_F(BoosterTest, BlocksAndTheRiseAreNotSpentWhenTheyCouldServeNothing) {
+    StartLevel("balls 1\nfeed\n5 . . . . . . . .\nfield\n5 . . . . . . . .");
+    Shoot(0);
+    ASSERT_TRUE(game().WaitUntil([] { return grid().TurnResolving(); }));
+    bar().MetalBooster();
+    EXPECT_FALSE(bar().metalBooster);
+    ASSERT_EQ(FinishTurn(), FieldState::Ready);
+
+    StartLevel("balls 1\nfield\n5 . . . . . . . .");
+    ASSERT_EQ(Use("last_row"), FieldState::Won);
+    bar().MetalBooster();
+    bar().TimerBooster();
+    EXPECT_FALSE(bar().animRunning || bar().metalBooster);
+    EXPECT_EQ(Stock(BoosterKind::Metal) + Stock(BoosterKind::Timer), 4);
 }
 
 TEST_F(BoosterTest, TheStoreStaysShutWhileTheLevelIsStillStarting) {
     SetStock(BoosterKind::LastRow, 0);
     store().SetCoins(0);
     BeginLevel(kOneToughBrick);
-    game().Click("props.play");
+    game().Click("props.close");
     ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("booster.last_row"); }));
     game().Tap("booster.last_row");
     EXPECT_FALSE(grid().shopOpen);
@@ -253,15 +276,29 @@ TEST_F(BoosterTest, SuperAimIsNotSpentWhenItDoesNotStart) {
     EXPECT_EQ(Stock(BoosterKind::SuperAim), 2);
 }
 
-TEST_F(BoosterTest, APackOfFiveCostsItsPriceOrIsRefused) {
-    auto& shop = Scenes::Root().AddChild("packs").Add<QvBoosterPurchase>();
+TEST_F(BoosterTest, PacksOfFiveAreSoldBesideTheBarAndSavedAtOnce) {
+    SetStock(BoosterKind::Column, 2);
     store().SetCoins(899);
-    shop.BuyColumnBooster();
+    StartLevel(kOneToughBrick);
+    game().Click("booster.packs");
+    EXPECT_EQ(Time::Scale(), 0);
+    game().Click("packs.column");
     EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("Your booster purchase was successful!"); }, 1));
-    shop.BuyColumnBooster();
+    const Profile saved = ProfileFromStream(files::Read(DataDir() + "/user_data").value());
+    EXPECT_EQ(saved.BoosetersAmt->ColumnBooster, 7);
+    EXPECT_EQ(saved.Hearts, 449);
+    EXPECT_EQ(bar().columnDestroyText->text, "7");
+
+    game().Click("message.close");
+    game().Click("packs.column");
     EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("You do not have enough hearts"); }, 1));
+    game().Click("message.close");
     EXPECT_EQ(Stock(BoosterKind::Column), 7);
     EXPECT_EQ(store().Coins(), 449);
+
+    game().Click("packs.close");
+    EXPECT_EQ(FinishTurn(), FieldState::Ready);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(BoosterTest, TheShowcaseShowsOnePictureAtATimeAndStartsOver) {

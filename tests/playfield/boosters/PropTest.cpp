@@ -31,7 +31,7 @@ TEST_F(PropTest, BoughtObjectsReplaceBricksWithoutScoreAndOnlyOnce) {
     BeginLevel(kWall);
     Buy("bomb");
     Buy("laser");
-    game().Click("props.play");
+    game().Click("props.close");
     FinishTurn();
     EXPECT_EQ(store().Coins(), 0);
     ASSERT_EQ(grid().Objects<QvLaser>().size(), 1u);

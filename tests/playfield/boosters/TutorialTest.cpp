@@ -1,5 +1,7 @@
 #include "platform/services/Services.h"
+#include "playfield/QvBricksUI.h"
 #include "playfield/boosters/BoosterFixture.h"
+#include "ui/QvUIMainController.h"
 
 namespace sf {
 namespace {
@@ -72,6 +74,31 @@ TEST_F(BoosterHints, EachShowsOnceWithItsBoosterInReach) {
         EXPECT_EQ(Reports(hint.event.empty() ? usualEvent : hint.event), hint.event.empty() ? 0 : 1);
         EXPECT_EQ(Reports(usualEvent + "_closed"), staysUntilUsed ? 1 : 0);
     }
+}
+
+TEST_F(BoosterHints, AnEarlyHintStandsAsideWhileTheLevelIsOver) {
+    StartLevel(kLevel);
+    store().Record().FirstTimeLevel2 = true;
+    // The brick stands clear of the hint's words, which would give way to it.
+    StartLevel("balls 1\nstart-row 7\nfield\n. . . . . . . . 99", 2);
+    game().Wait(0.5);
+    ASSERT_TRUE(game().Shows("New: "));
+    PlayTurn(0);
+    ASSERT_TRUE(game().WaitUntil([] { return QvUIMainController::Instance->failOpen; }));
+    EXPECT_FALSE(game().Shows("New: "));
+
+    store().SetCoins(QvBricksUI::kContinuePrice);
+    game().Click("fail.continue");
+    game().Wait(1);
+    EXPECT_TRUE(game().Shows("New: ")) << "it is due until a booster is used";
+
+    store().Record().FirstTimeLevel2 = true;
+    StartLevel("balls 1\nfield\n. . . . 1 . . . .", 2);
+    game().Wait(0.5);
+    ASSERT_TRUE(game().Shows("New: "));
+    Shoot(0);
+    CloseWindowsBeforeTheWinWindow();
+    EXPECT_FALSE(game().Shows("New: "));
 }
 
 }  // namespace
