@@ -134,7 +134,9 @@ std::string RangeReport::Row() const {
                        WinPercent(careful), wins == 0 ? "-" : Percent(threeStars), WinPercent(hasty),
                        WinPercent(random), careful.FewestTurns(), careful.Median(GameTurns), shortest, longest,
                        unaimed ? "-" : Percent(FixedShare()),
-                       unaimed ? "-" : fmt::format("{:+.0f}°: {}", aim, Percent(share)));
+                       unaimed      ? "-"
+                       : share == 0 ? "none"
+                                    : fmt::format("{:+.0f}°: {}", aim, Percent(share)));
 }
 
 double RangeReport::FixedShare() const {
