@@ -290,6 +290,31 @@ TEST_P(DuelExits, TwoPressedTogetherTakeOne) {
     EXPECT_EQ(game().CanTap("tab.duel"), Scenes::ActiveIndex() != SceneIndex::kDuel);
 }
 
+// The back key in the frame that leaves must not pause the duel on its way out, and so hold still what follows.
+TEST_F(DuelTest, BackWithAWayOutLeavesTheGameRunning) {
+    for (const char* way : {"duelpause.restart", "duelpause.home"}) {
+        SCOPED_TRACE(way);
+        Begin("duel.computer");
+        game().Click("duel.pause");
+        game().Wait(1);
+        game().Back();  // The pause lets go at once, and its buttons are still there while it shrinks.
+        game().Press(game().FindControl(way)->rect.Centre());
+        game().app().Post({.kind = InputEvent::Kind::Back});
+        game().Release();
+        game().Wait(3);
+        EXPECT_EQ(Time::Scale(), 1);
+        if (std::string_view(way) == "duelpause.home") {
+            ExpectMenu();
+            game().Click("tab.challenges");
+            game().Click("challenge.snake");
+            game().Click("challenge.info");
+            game().Click("info.ok");
+            EXPECT_TRUE(game().WaitUntil([&] { return game().CanTap("challenge.pause"); }, 3));
+        }
+        Quit();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Duel, DuelExits,
                          testing::Values(TwoWaysOut{"AgainAndClose", "duelend.again", "duelend.close", true},
                                          TwoWaysOut{"HomeAndAgain", "duelend.home", "duelend.again", true},

@@ -12,14 +12,15 @@ void UISettings::OnCreate() {
 }
 
 void UISettings::OnUpdate() {
-    if (!Input::BackPressed()) return;
+    // A way out taken in this frame has set the time running for what follows; a pause now would hold it still.
+    if (!Input::BackPressed() || leaving_) return;
     if (paused_) return ClosePause();
     if (activUI) return BackToMainMenu();
     OpenPause();
 }
 
 void UISettings::OpenPause() {
-    if (activUI) return;
+    if (activUI || leaving_) return;
     Pause();
     ScalePauseDialogue();
 }
