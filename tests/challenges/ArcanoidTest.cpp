@@ -103,6 +103,7 @@ TEST_F(ArcanoidTest, ALostBallEndsTheGameOnTheSameLevel) {
     ASSERT_TRUE(game().WaitUntil([] { return Game().IsOver(); }));
     game().Wait(1);
     EXPECT_TRUE(game().Shows("Play again"));
+    EXPECT_TRUE(game().Shows("Ball lost"));
     EXPECT_FALSE(EndPanelCheers()) << "a point was scored, but the level was lost";
     game().Click("end.close");
     game().Wait(1);

@@ -30,8 +30,12 @@ bool LevelCompleted() {
 }
 
 std::string Verdict(const EndPanelController& panel) {
-    if (panel.Type != MinigameType::Snake) return LevelCompleted() ? "Level complete!" : "Score";
-    return MGSnakeController::Instance->Beaten() ? "Snake beaten!" : "Time's up!";
+    if (panel.Type == MinigameType::Snake) {
+        return MGSnakeController::Instance->Beaten() ? "Snake beaten!" : "Time's up!";
+    }
+    if (LevelCompleted()) return "Level complete!";
+    // Only a ball that gets past the paddle ends an arcanoid level early, and the player should hear why.
+    return panel.Type == MinigameType::Arcanoid ? "Ball lost" : "Score";
 }
 
 // Arcanoid scores a point for every brick and the snake for every piece of tail, so a lost ball or a run out of
