@@ -4,6 +4,7 @@
 #include "playfield/QvScore.h"
 #include "playfield/boosters/BoosterSlot.h"
 #include "playfield/boosters/QvBoosterAnimation.h"
+#include "playfield/boosters/QvBoosterPurchase.h"
 #include "playfield/tutorial/QvTutorialTZ.h"
 #include "scenes/boosters/BoosterScene.h"
 #include "scenes/field/FieldMeasures.h"
@@ -100,8 +101,8 @@ void AddPacksButton(Node& strip, QvGrid& grid) {
         kit::AddButton(strip, "booster.packs", {.at = {x, 6}, .size = kButtonSize, .colour = Colour::Yellow});
     button.OnClick(grid, &QvGrid::PacksWindow);
     AddBoosterShowcase(*button.face, {0, 8}, 124);
-    // A plus, as on the buy badges of the boosters themselves.
-    kit::AddIcon(kit::AddBadge(*button.face, "", kBadgeAt, Colour::Green, 64).node, "icons/plus", {}, 36);
+    // Where the boosters show their stock, the packs show what one holds, so that they read as packs.
+    kit::AddBadge(*button.face, fmt::format("x{}", QvBoosterPurchase::kPackSize), kBadgeAt, Colour::Green, 64);
 }
 
 Node& MarkAsRunning(Node& mark) {
