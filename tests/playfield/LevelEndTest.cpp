@@ -4,6 +4,7 @@
 #include "playfield/QvScore.h"
 #include "profile/QvGameResources.h"
 #include "progression/event/QvEventManager.h"
+#include "progression/piggy/QvPiggyBankController.h"
 #include "ui/QvUIMainController.h"
 
 namespace sf {
@@ -47,6 +48,17 @@ TEST_F(LevelEnd, OnlyNewStarsArePaidAndKept) {
     Win(2);
     EXPECT_EQ(record(), std::tuple(3, 3, coins + 3 * prize));
     EXPECT_TRUE(QvBricksUI::Instance->noMoney->Active());
+}
+
+TEST_F(LevelEnd, TheNewStarsRiseHalfASecondAfterTheWinWhileThePiggyBankIsStillShown) {
+    OpenMenu();
+    resources().SetLevelReached(20);
+    StartLevel("balls 1\nmax-points 10\nfield\n. . . . 1 . . . .", 22);
+    ASSERT_EQ(PlayTurn(0), FieldState::Won);
+    game().Wait(0.6);
+    EXPECT_TRUE(QvPiggyBankController::Instance->piggyAfterLevelCanvas->Active());
+    EXPECT_FALSE(QvUIMainController::Instance->winOpen);
+    EXPECT_EQ(QvBricksUI::Instance->starsGraphic->Current(), "zero-three-star");
 }
 
 TEST_F(LevelEnd, AnEventWinKeepsItsStarsApartAndRaisesTheLevelReachedAsAnyWin) {
