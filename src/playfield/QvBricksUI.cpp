@@ -84,8 +84,6 @@ void QvBricksUI::AwardStars(int previousBest, int stars) {
 }
 
 Routine QvBricksUI::SetSkeletonStar(int previousBest, int stars) {
-    // Other windows may come first.
-    co_await Until([] { return QvUIMainController::Instance->winOpen; });
     co_await Seconds(kSecondsBeforeStars);
     activeStarsGraphic->Play(fmt::format("{}-{}-star", kNumberWords[previousBest], kNumberWords[stars]), true);
     co_await IdleTrigger(kStarChangeSeconds, stars);

@@ -1,7 +1,10 @@
 #include "playfield/FieldTest.h"
 #include "playfield/QvBricksUI.h"
+#include "playfield/QvGameManager.h"
 #include "playfield/QvScore.h"
 #include "profile/QvGameResources.h"
+#include "progression/event/QvEventManager.h"
+#include "progression/piggy/QvPiggyBankController.h"
 #include "ui/QvUIMainController.h"
 
 namespace sf {
@@ -47,10 +50,30 @@ TEST_F(LevelEnd, OnlyNewStarsArePaidAndKept) {
     EXPECT_TRUE(QvBricksUI::Instance->noMoney->Active());
 }
 
-TEST_F(LevelEnd, AnEventWinKeepsItsStarsApartAndUnlocksNoRegularLevel) {
+TEST_F(LevelEnd, TheNewStarsRiseHalfASecondAfterTheWinWhileThePiggyBankIsStillShown) {
+    OpenMenu();
+    resources().SetLevelReached(20);
+    StartLevel("balls 1\nmax-points 10\nfield\n. . . . 1 . . . .", 22);
+    ASSERT_EQ(PlayTurn(0), FieldState::Won);
+    game().Wait(0.6);
+    EXPECT_TRUE(QvPiggyBankController::Instance->piggyAfterLevelCanvas->Active());
+    EXPECT_FALSE(QvUIMainController::Instance->winOpen);
+    EXPECT_EQ(QvBricksUI::Instance->starsGraphic->Current(), "zero-three-star");
+}
+
+TEST_F(LevelEnd, AnEventWinKeepsItsStarsApartAndRaisesTheLevelReachedAsAnyWin) {
     Win(2, 4, true);
     EXPECT_EQ(resources().StarsAmounScoreAIE().at(3), 2);
-    EXPECT_EQ(std::tuple(resources().LevelReached(), resources().Stars()), std::tuple(-1, 0));
+    EXPECT_EQ(std::tuple(resources().LevelReached(), resources().Stars()), std::tuple(3, 0));
+
+    // Where the event can be played at all, it is below the levels reached.
+    QvEventManager& events = *QvEventManager::Instance;
+    constexpr auto kEvent = QvGameManager::LevelMode::AlienInvasionEvent;
+    resources().SetLevelReached(events.GetEvent(kEvent).unlocksAtLevel - 2);
+    ASSERT_TRUE(events.CheckIfLevelUnlocked(kEvent));
+    const int reached = resources().LevelReached();
+    Win(3, QvGameManager::kEventLevels, true);
+    EXPECT_EQ(resources().LevelReached(), reached);
 }
 
 TEST_F(LevelEnd, AWinSurvivesAQuitInItsFirstMoments) {

@@ -130,18 +130,22 @@ TEST_F(Volley, TheLastBrickDyingBetweenTurnsBringsOneNewRowAtOnceInARegularLevel
 TEST_F(Volley, PoisonTakingTheLastBrickAtATurnsEndBringsOneMoreRowOrTheWin) {
     const std::string emptyRow = ". . . . . . . . .\n";
     const std::string brickRow = "80 . . . . . . . .\n";
-    const std::tuple<std::string, FieldState, int> cases[] = {
-        {emptyRow, FieldState::Won, 1},
-        {emptyRow + emptyRow, FieldState::Won, 2},
-        {brickRow + brickRow + emptyRow, FieldState::Ready, 2},
+    const std::tuple<std::string, bool, FieldState, int> cases[] = {
+        {emptyRow, false, FieldState::Won, 1},
+        {emptyRow + emptyRow, false, FieldState::Won, 2},
+        {brickRow + brickRow + emptyRow, false, FieldState::Ready, 2},
+        // An event level, which has no recall either, brings its next row with the next volley.
+        {emptyRow, true, FieldState::Won, 1},
+        {emptyRow + emptyRow, true, FieldState::Ready, 1},
     };
-    for (const auto& [feed, state, rowsFed] : cases) {
-        StartLevel("balls 1\nfeed\n" + feed + "field\n1 . . . . . . . .");
+    for (const auto& [feed, event, state, rowsFed] : cases) {
+        StartLevel("balls 1\nfeed\n" + feed + "field\n1 . . . . . . . .", 1, event);
         grid().Objects<QvBrick>().at(0)->SetPoison();
-        EXPECT_EQ(PlayTurn(0), state) << feed;
+        EXPECT_EQ(PlayTurn(0), state) << feed << event;
         game().Wait(3);
-        EXPECT_EQ(grid().addCounter, rowsFed) << feed;
+        EXPECT_EQ(grid().addCounter, rowsFed) << feed << event;
     }
+    EXPECT_EQ(PlayTurn(0), FieldState::Won);
 }
 
 TEST_F(Volley, AClearedFieldRecallsTheBallsInARegularLevelOnly) {
