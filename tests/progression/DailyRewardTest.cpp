@@ -1,3 +1,5 @@
+#include "drive/field/FieldPlay.h"
+#include "playfield/QvGrid.h"
 #include "progression/ProgressionTest.h"
 #include "progression/daily/DailyRewardInfo.h"
 #include "progression/daily/DailyRewardsManager.h"
@@ -103,6 +105,40 @@ TEST_F(Calendar, CountsDownToMidnightAndDoesNotBreakIntoALevel) {
     const Wealth before = Wealth::Held();
     Click("daily.day2");
     EXPECT_EQ(Wealth::Held(), before + WorthOfDay(2));
+}
+
+// Game time runs up to three times faster in a long volley; the day still ends at the clock's midnight.
+TEST_F(Calendar, AFastVolleyBringsNoRewardBeforeMidnight) {
+    constexpr double kSecondsToMidnight = 60;
+    options.now = options.now->Date().AddDays(1).AddSeconds(-kSecondsToMidnight);
+    player.DailyRewardInfo = {options.now->Date().ToString(), 0};
+    LaunchToMenu();
+    const DateTime midnight = DateTime::Today().AddDays(1);
+    const double gameTimeAtStart = Time::Elapsed();
+
+    QvGrid::Instance->draftLevel = "balls 300\nfield\n900 900 900 900 900 900 900 900 900";
+    StartRegularLevel(game(), 6);
+    ASSERT_EQ(AwaitTurn(game()), FieldState::Ready);
+    while (DateTime::Now() < midnight.AddSeconds(-3)) {
+        if (CurrentFieldState() == FieldState::Ready) Shoot(game(), 70);
+        game().Step();
+    }
+    ASSERT_GT(Time::Elapsed() - gameTimeAtStart, kSecondsToMidnight + 10) << "the volley sped up";
+    EXPECT_FALSE(calendar().rewardReady);
+
+    game().Back();
+    Click("pause.leave");
+    ReachMenu();
+    const Wealth before = Wealth::Held();
+    Click("tab.store");
+    Click("store.daily");
+    game().Tap("daily.collect");
+    EXPECT_EQ(Wealth::Held(), before) << "today's reward was taken already";
+
+    ASSERT_TRUE(game().WaitUntil([] { return calendar().rewardReady; }, 10));
+    EXPECT_GE(DateTime::Now(), midnight);
+    game().Tap("daily.collect");
+    EXPECT_EQ(Wealth::Held(), before + WorthOfDay(1));
 }
 
 }  // namespace
