@@ -149,6 +149,15 @@ TEST_F(AdvertTest, AVideoDoesNotRunOnInTheBackground) {
     EXPECT_EQ(store().Coins(), 40);
 }
 
+TEST_F(AdvertTest, ABannerShownDuringAVideoLeavesTheVideosReward) {
+    LaunchToMenu();
+    adverts().ADS_ShowAd(Location::ShopCoin, AdType::RewardedVideo);
+    game().Wait(1);
+    adverts().ADS_ShowAd(Location::LevelsBegin, AdType::Banner);
+    game().Wait(5);
+    EXPECT_EQ(store().Coins(), 40);
+}
+
 TEST_F(AdvertTest, ARewardForALevelThatWasLeftDoesNoHarm) {
     LaunchToMenu();
     const int balls = QvMainScript::Instance->ballsAmount;
