@@ -1,4 +1,5 @@
 #include "drive/field/FieldPlay.h"
+#include "playfield/QvBricksUI.h"
 #include "playfield/QvGrid.h"
 #include "progression/ProgressionTest.h"
 #include "progression/daily/DailyRewardInfo.h"
@@ -105,6 +106,24 @@ TEST_F(Calendar, CountsDownToMidnightAndDoesNotBreakIntoALevel) {
     const Wealth before = Wealth::Held();
     Click("daily.day2");
     EXPECT_EQ(Wealth::Held(), before + WorthOfDay(2));
+}
+
+// Opened over a lost level, the calendar would hide the continue offer until its countdown had run out.
+TEST_F(Calendar, MidnightLeavesALostLevelsContinueOfferInSight) {
+    constexpr double kOfferSeconds = 8;
+    player.Hearts = QvBricksUI::kContinuePrice;
+    LaunchToMenu();
+    QvGrid::Instance->draftLevel = "balls 1\nstart-row 7\nfield\n99 . . . . . . . .\n";
+    StartRegularLevel(game(), 6);
+    ASSERT_EQ(AwaitTurn(game()), FieldState::Ready);
+    Shoot(game(), 0);
+    ASSERT_EQ(AwaitTurn(game()), FieldState::Lost);
+    ASSERT_TRUE(game().WaitUntil([] { return ui().failOpen; }));
+
+    game().app().JumpClock((DateTime::Today().AddDays(1) - DateTime::Now()).TotalSeconds());
+    game().Wait(kOfferSeconds / 2);
+    EXPECT_FALSE(ui().rewardsOpen);
+    EXPECT_TRUE(game().CanTap("fail.continue"));
 }
 
 // Game time runs up to three times faster in a long volley; the day still ends at the clock's midnight.
