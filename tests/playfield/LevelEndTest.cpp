@@ -1,3 +1,4 @@
+#include "bricks/QvHitCatcher.h"
 #include "playfield/FieldTest.h"
 #include "playfield/QvBricksUI.h"
 #include "playfield/QvGameManager.h"
@@ -175,6 +176,20 @@ TEST_F(LevelEnd, AnAdvertSweepsTheBottomRow) {
     grid().ContinueRewardRevive();
     EXPECT_EQ(FinishTurn(), FieldState::Ready);
     EXPECT_EQ(std::tuple(CountAt(8, 0), CountAt(7, 8), LiveBricks()), std::tuple(0, 60, 3));
+}
+
+// Its death has been counted already; counting it again would leave the field short of a brick.
+TEST_F(LevelEnd, ASweepLeavesASpecialBrickThatIsAlreadyDyingToItself) {
+    Lose("start-row 4\nfield\n. . . . . . . . 50\n. . . . . . . . .\n. . . . . . . . .\nB#5 . . . . . . . .");
+    const Handle<Node> bomb = grid().ObjectAt(8, 0);
+    bomb->Get<QvHitCatcher>()->SetToOneAndHit();
+    grid().ContinueFor100();
+    game().Step();
+    ASSERT_EQ(grid().ObjectAt(8, 0), bomb);
+
+    EXPECT_EQ(FinishTurn(), FieldState::Ready);
+    EXPECT_EQ(std::tuple(LiveBricks(), shooter().bricksAmount), std::tuple(1, 1));
+    EXPECT_EQ(PlayTurn(0), FieldState::Ready);
 }
 
 TEST_F(LevelEnd, ASweepOfTheLastBrickWinsOrWaitsForTheNextShot) {

@@ -1,12 +1,16 @@
 #include <csignal>
 #include <filesystem>
 
+#include "drive/field/FieldPlay.h"
+#include "playfield/QvBricksUI.h"
 #include "playfield/QvGameManager.h"
+#include "playfield/QvGrid.h"
 #include "profile/QvGameResources.h"
 #include "profile/XmlLoader.h"
 #include "profile/XmlSaver.h"
 #include "profile/forms/ProfileForms.h"
 #include "support/PlayerTest.h"
+#include "ui/QvUIMainController.h"
 
 namespace sf {
 namespace {
@@ -93,6 +97,24 @@ TEST_F(ProfileStoreTest, AGameKilledAtAnyStepOfASaveLeavesTheOldProfileWhole) {
         EXPECT_EXIT(dieSaving(), testing::KilledBySignal(SIGKILL), "");
         EXPECT_EQ(Saved().Hearts, 5);
     }
+}
+
+TEST_F(ProfileStoreTest, APowerCutAtTheWinWindowKeepsTheLevelsCoins) {
+    LaunchToMenu();
+    const int stars = 3;
+    const int coins = store().Coins() + stars * QvBricksUI::Instance->oneStarNormalCoinPrize;
+    const auto winAndLosePower = [this] {
+        QvGrid::Instance->draftLevel = "balls 1\nmax-points 10\nfield\n. . . . 1 . . . .";
+        StartRegularLevel(game(), 7);
+        AwaitTurn(game());
+        Shoot(game(), 0);
+        AwaitTurn(game());
+        game().WaitUntil([] { return QvUIMainController::Instance->winOpen; });
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(winAndLosePower(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Saved().StarsAmountScore.at(6), stars);
+    EXPECT_EQ(Saved().Hearts, coins);
 }
 
 TEST_F(ProfileStoreTest, PauseAndQuitWriteWhatNobodyAskedToSave) {
