@@ -139,6 +139,34 @@ TEST_F(ProfileStoreTest, ASaveThatCannotBeOpenedIsNeverReplacedAndThePlayerIsTol
     EXPECT_TRUE(std::filesystem::is_symlink(SavePath()));
 }
 
+TEST_F(ProfileStoreTest, StoredSettingsThatCannotBeReadAreSetAsideAndTheGameGoesOn) {
+    const std::string prefs = DataDir() + "/prefs.json";
+    const std::pair<const char*, std::function<void()>> spoilers[] = {
+        {"a folder",
+         [&] {
+             std::filesystem::remove(prefs);
+             std::filesystem::create_directories(prefs + "/inside");
+         }},
+        {"over 64 MiB",
+         [&] {
+             files::Replace(prefs, "{}");
+             std::filesystem::resize_file(prefs, (std::uintmax_t{64} << 20) + 1);
+         }},
+    };
+    for (const auto& [spoiled, spoil] : spoilers) {
+        WriteSave();
+        std::filesystem::remove_all(prefs + ".damaged");
+        spoil();
+        testing::internal::CaptureStderr();
+        ASSERT_NO_THROW(Launch()) << spoiled;
+        ReachMenu();
+        Quit();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("kept as " + prefs + ".damaged")) << spoiled;
+        EXPECT_TRUE(files::Exists(prefs + ".damaged")) << spoiled;
+        EXPECT_THAT(files::Read(prefs).value_or(""), HasSubstr("instalDate")) << spoiled;
+    }
+}
+
 TEST_F(ProfileStoreTest, TheOneTimeUpgradesHappenOncePerDevice) {
     files::Replace(SavePath(), Sample("veteran.bin"));
     LaunchUntilLoaded();
