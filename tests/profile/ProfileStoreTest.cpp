@@ -6,6 +6,7 @@
 #include "profile/XmlLoader.h"
 #include "profile/XmlSaver.h"
 #include "profile/forms/ProfileForms.h"
+#include "progression/ProgressionTest.h"
 #include "support/PlayerTest.h"
 
 namespace sf {
@@ -78,6 +79,26 @@ TEST_F(ProfileStoreTest, AFailedWriteIsReportedKeepsTheOldSaveAndLetsTheNextOneT
     XmlSaver::Save();
     game().Step();
     EXPECT_EQ(Saved().Hearts, 6);
+}
+
+using SaveFailureTest = ProgressionTest;
+
+TEST_F(SaveFailureTest, APlayerWhoseWinsCannotBeSavedIsToldOnceAndEverySaveTriesAgain) {
+    LaunchToMenu();
+    // A folder where the save is written beside itself refuses every write, even to root.
+    std::filesystem::create_directories(SavePath() + ".new/in-the-way");
+    for (int number = 6; number <= 8; ++number) {
+        Win(number);
+        const bool told = game().WaitUntil([this] { return game().Shows("cannot be saved"); }, 3);
+        EXPECT_EQ(told, number == 6) << number;
+        EXPECT_EQ(game().Shows("Your progress cannot be saved (Is a directory)."), told);
+        LeaveWonLevel();
+        EXPECT_EQ(Saved().LevelReached, 4);
+    }
+    std::filesystem::remove_all(SavePath() + ".new");
+    Win(9);
+    LeaveWonLevel();
+    EXPECT_EQ(Saved().LevelReached, 8);
 }
 
 TEST_F(ProfileStoreTest, AGameKilledAtAnyStepOfASaveLeavesTheOldProfileWhole) {
