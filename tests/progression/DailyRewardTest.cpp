@@ -160,5 +160,18 @@ TEST_F(Calendar, AFastVolleyBringsNoRewardBeforeMidnight) {
     EXPECT_EQ(Wealth::Held(), before + WorthOfDay(1));
 }
 
+TEST_F(Calendar, TheLastDayOfTheCalendarRunsOutAndTheGameGoesOn) {
+    options.now = DateTime(9999, 12, 31, 23, 59, 58);
+    LaunchToCalendar(1, 0);
+    Click("daily.collect");
+    game().Wait(5);
+    EXPECT_EQ(calendar().collectBtnText->text, "00:00");
+    Click("daily.close");
+    ReachMenu();
+    Win(6);
+    LeaveWonLevel();
+    EXPECT_EQ(Saved().LevelReached, 5);
+}
+
 }  // namespace
 }  // namespace sf
