@@ -217,6 +217,30 @@ TEST_F(LevelEnd, TheOfferRunsOutAfterEightSecondsAndCostsALife) {
     EXPECT_EQ(std::tuple(resources().Lives(), CountAt(4, 0)), std::tuple(lives - 1, 40));
 }
 
+// The offer that runs out takes the failure's life; whichever way the player then goes, it takes no other.
+TEST_F(LevelEnd, OneFailureCostsOneLifeWhicheverWayOut) {
+    constexpr std::string_view kCost = "Leaving costs a life";
+    for (const std::string_view way : {"fail.restart", "fail.leave", "fail.close"}) {
+        Lose();
+        const int lives = resources().Lives();
+        game().Wait(1);
+        EXPECT_TRUE(game().Shows(kCost)) << way;
+        game().Wait(8);
+        EXPECT_FALSE(game().Shows(kCost)) << way;
+        game().Click(way);
+        game().Wait(2);
+        EXPECT_EQ(resources().Lives(), lives - 1) << way;
+    }
+}
+
+TEST_F(LevelEnd, LeavingBeforeTheOfferRunsOutCostsALife) {
+    Lose();
+    const int lives = resources().Lives();
+    game().Click("fail.close");
+    game().Wait(9);
+    EXPECT_EQ(resources().Lives(), lives - 1);
+}
+
 TEST_F(LevelEnd, TooFewCoinsLeadToTheStoreAndBack) {
     for (const int coinsOnReturn : {99, 100}) {
         Lose();
