@@ -11,7 +11,7 @@
 namespace sf {
 
 /// Which of the players chooses the aims.
-enum class Style { Careful, Hasty, Random };
+enum class Style { Careful, Hasty, Random, Looker };
 
 /// One level played once from a new run. The same trial always goes the same way.
 struct Trial {
@@ -46,11 +46,13 @@ struct LevelReport {
     Record careful;
     Record hasty;
     Record random;
+    Record looker;
     Record fixed;
 
     static std::string Heading();
     std::string Row() const;
-    /// A star reference that about a quarter of the careful player's wins reach.
+    /// A star reference that about a quarter of the looker's wins reach, or of the careful player's while the looker
+    /// wins none.
     int SuggestedMaxPoints() const;
     /// The first seed with which the careful player does best; 0 when it never wins.
     int BestSeed() const;
@@ -65,6 +67,8 @@ struct RangeReport {
 
     static std::string Heading();
     std::string Row() const;
+    /// One player's games on every level of the run.
+    Record All(Record LevelReport::*player) const;
     /// The share of the fixed-angle games won.
     double FixedShare() const;
     /// The fixed aim that wins the most levels, with the share of the levels that it wins.
@@ -82,6 +86,7 @@ struct Sweep {
     int carefulSeeds = 10;
     int hastySeeds = 10;
     int randomSeeds = 10;
+    int lookerSeeds = 10;
     /// One game for each of `FixedAims`.
     bool fixedAims = true;
     /// Games played at once.
