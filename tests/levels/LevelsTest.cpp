@@ -59,15 +59,19 @@ constexpr int kSweepSeeds = 20;
 TEST(LevelSweep, FixedAimsRarelyWinFromLevel21AndInTheEvent) {
     if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
     const auto reports = Playtest(
-        AimingLevels(), {.carefulSeeds = 0, .hastySeeds = 0, .randomSeeds = 0, .lookerSeeds = 0, .fixedAims = true});
+        AimingLevels(),
+        {.carefulSeeds = 0, .hastySeeds = 0, .randomSeeds = 0, .lookerSeeds = 0, .fixedAims = true, .census = false});
     EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
 }
 
 TEST(LevelSweep, TheCarefulPlayerWinsEveryLevelAndTakesItsTime) {
     if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
-    const auto reports = Playtest(
-        LevelId::All(),
-        {.carefulSeeds = kSweepSeeds, .hastySeeds = 0, .randomSeeds = 0, .lookerSeeds = 0, .fixedAims = false});
+    const auto reports = Playtest(LevelId::All(), {.carefulSeeds = kSweepSeeds,
+                                                   .hastySeeds = 0,
+                                                   .randomSeeds = 0,
+                                                   .lookerSeeds = 0,
+                                                   .fixedAims = false,
+                                                   .census = false});
     EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
 }
 
@@ -77,7 +81,8 @@ TEST(LevelSweep, EveryTenthLevelIsHarderThanItsWaveAndTheNextEasier) {
                                                    .hastySeeds = kSweepSeeds,
                                                    .randomSeeds = kSweepSeeds,
                                                    .lookerSeeds = 0,
-                                                   .fixedAims = false});
+                                                   .fixedAims = false,
+                                                   .census = false});
     EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
 }
 

@@ -213,7 +213,8 @@ std::vector<LevelReport> Playtest(const std::vector<LevelId>& levels, const Swee
     const auto take = [&](std::size_t count) { return Record{{std::exchange(next, next + count), next}}; };
     for (const LevelId level : levels)
         reports.push_back({level, take(sweep.carefulSeeds), take(sweep.hastySeeds), take(sweep.randomSeeds),
-                           take(sweep.lookerSeeds), take(aims.size())});
+                           take(sweep.lookerSeeds), take(aims.size()),
+                           sweep.census ? std::optional(TakeCensus(level)) : std::nullopt});
     return reports;
 }
 

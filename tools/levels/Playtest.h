@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drive/field/FieldPlay.h"
+#include "levels/Census.h"
 #include "levels/LevelId.h"
 #include "levels/Workers.h"
 
@@ -48,6 +49,8 @@ struct LevelReport {
     Record random;
     Record looker;
     Record fixed;
+    /// Absent unless the sweep takes it.
+    std::optional<Census> census;
 
     static std::string Heading();
     std::string Row() const;
@@ -89,6 +92,8 @@ struct Sweep {
     int lookerSeeds = 10;
     /// One game for each of `FixedAims`.
     bool fixedAims = true;
+    /// Counts each level's shelves and devices, for the bounds on them.
+    bool census = true;
     /// Games played at once.
     int workers = AllCores();
 };

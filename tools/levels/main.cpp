@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "levels/Bounds.h"
+#include "levels/Census.h"
 #include "levels/Check.h"
 #include "levels/Playtest.h"
 #include "levels/Sheet.h"
@@ -24,6 +25,7 @@ std::vector<LevelId> Chosen(const std::vector<std::string>& names) {
 bool Check() {
     const std::vector<std::string> faults = CheckLevels();
     for (const std::string& fault : faults) fmt::print("{}\n", fault);
+    for (const std::string& line : CensusLines()) fmt::print("{}\n", line);
     fmt::print("{} levels checked, {} faults\n", LevelId::All().size(), faults.size());
     return faults.empty();
 }
