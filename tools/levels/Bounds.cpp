@@ -77,13 +77,12 @@ void CheckCensus(const std::vector<LevelReport>& reports, Faults& faults) {
     }
 
     for (const RangeReport& run : AimingRuns(reports)) {
+        const auto counted = [](const LevelReport& level) { return level.census.has_value(); };
+        if (run.levels.size() < kWave || !std::ranges::all_of(run.levels, counted)) continue;
         std::set<std::string> devices;
-        for (const LevelReport& level : run.levels) {
-            if (level.census) devices.insert(level.census->devices.begin(), level.census->devices.end());
-        }
-        const bool whole =
-            std::ranges::all_of(run.levels, [](const LevelReport& level) { return level.census.has_value(); });
-        if (whole && run.levels.size() == kWave && std::ssize(devices) < kFewestDevicesInARun) {
+        for (const LevelReport& level : run.levels)
+            devices.insert(level.census->devices.begin(), level.census->devices.end());
+        if (std::ssize(devices) < kFewestDevicesInARun) {
             faults.push_back(fmt::format("levels {} lean on {} devices: {}", run.name, devices.size(),
                                          devices.empty() ? "none" : fmt::format("{}", fmt::join(devices, ", "))));
         }
