@@ -1,10 +1,10 @@
 #include "drive/monkey/Monkey.h"
 
+#include <algorithm>
 #include <filesystem>
-
 #include <functional>
-#include <set>
 
+#include "levels/Workers.h"
 #include "platform/storage/Files.h"
 #include "profile/forms/ProfileForms.h"
 #include "support/GameTest.h"
@@ -14,6 +14,7 @@ namespace {
 
 class MonkeyRun : public GameTest {
 protected:
+    /// Puts a sample save into the data folder.
     void StartFrom(std::string_view save) {
         const std::string bytes = files::Read(TestFile(fmt::format("profile/saves/{}.bin", save))).value();
         std::filesystem::create_directories(DataDir());
@@ -34,14 +35,14 @@ protected:
 struct Start {
     const char* name;
     const char* save;
-    std::function<void(Profile&)> change;
+    std::function<void(Profile&, DateTime now)> change;
     /// The cloud holds this copy of the profile, and the player logs in at once.
     std::function<void(Profile&)> cloudCopy;
 };
 
 // Well on in the game: the colour booster and the keys for gifts, stars for the stickers, a full piggy bank and
 // challenge points one short of their first reward.
-void Seasoned(Profile& player) {
+void Seasoned(Profile& player, DateTime) {
     player.LevelReached = 119;
     player.Hearts = 60000;
     player.Stars = 4000;
@@ -56,13 +57,33 @@ void Seasoned(Profile& player) {
 }
 
 // The next win meets the piggy bank; every gift of this stretch is free.
-void NearTheFirstPiggyBank(Profile& player) {
+void NearTheFirstPiggyBank(Profile& player, DateTime) {
     player.LevelReached = 15;
     player.PiggyBank = PiggyBankInfo{};
 }
 
-void AtTheFreeGift(Profile& player) {
+void AtTheFreeGift(Profile& player, DateTime) {
     player.LevelReached = 43;
+}
+
+// Lucky time comes back from its pause a minute after the start: a level won before the map is seen again offers it.
+void LuckyTimeDue(Profile& player, DateTime now) {
+    player.LuckyTime = LuckyTimeInfo{.IsActive = false, .EndDate = now.AddMinutes(1).ToString()};
+    player.BoosetersAmt->ColorBooster = 6;
+}
+
+// Stars for every sticker, and both books filled up to the start of a page.
+std::function<void(Profile&, DateTime)> StickersFromPage(int page) {
+    return [page](Profile& player, DateTime) {
+        constexpr int kBooks = 2;
+        constexpr int kStickersPerBook = 12;
+        constexpr int kStickersPerPage = 4;
+        player.Stars = 4000;
+        player.BooksList.assign(kBooks, {.BookUnlocked = true, .StickersList = std::vector(kStickersPerBook, false)});
+        for (Books& book : player.BooksList) {
+            std::fill_n(book.StickersList.begin(), (page - 1) * kStickersPerPage, true);
+        }
+    };
 }
 
 void RicherInTheCloud(Profile& player) {
@@ -76,8 +97,13 @@ const Start kStarts[] = {
     {"seasoned", "veteran", Seasoned},
     {"piggy", "veteran", NearTheFirstPiggyBank},
     {"gift", "veteran", AtTheFreeGift},
+    {"lucky", "veteran", LuckyTimeDue},
+    {"stickers2", "veteran", StickersFromPage(2)},
+    {"stickers3", "veteran", StickersFromPage(3)},
     {"cloud", "older", {}, RicherInTheCloud},
 };
+constexpr std::uint64_t kSeeds[] = {7, 8, 9, 10};
+constexpr int kMostWorkers = 6;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -85,58 +111,45 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-/// Still out of its reach from these starts: each wants a state of its own, or a longer search.
-const std::set<std::string> kNotYetReached = {
-    "color.green",
-    "duelend.home",
-    "luckyoffer.close",
-    "luckyoffer.ok",
-    "piggy.ok",
-    "reward.close",
-    "save.local",
-    "stickers.comet",
-    "stickers.cookie",
-    "stickers.cupcake",
-    "stickers.doughnut",
-    "stickers.galaxy",
-    "stickers.ice_cream",
-    "stickers.lollipop",
-    "stickers.milkshake",
-    "stickers.pizza",
-    "stickers.ringed_planet",
-    "stickers.rover",
-    "stickers.saucer",
-    "stickers.spacewalker",
-    "stickers.telescope",
-    "stickers.toffee",
-};
-
 // CI prints the report that this leaves beside the tests.
 TEST_F(MonkeyRun, ReachesEveryControlFromTheSampleSavesAndTheirStates) {
     if (kSanitized) GTEST_SKIP() << "the optimised build plays it; the saves' own runs go on here";
     constexpr double kSecondsFromEachStart = 30 * 60;
-    Coverage covered;
-    for (const Start& start : kStarts) {
-        for (const std::uint64_t seed : {7, 8}) {
-            std::filesystem::remove_all(DataDir());
-            StartFrom(start.save);
-            Profile player = ProfileFromStream(files::Read(DataDir() + "/user_data").value());
-            if (start.change) start.change(player);
-            files::Replace(DataDir() + "/user_data", ProfileToStream(player));
-            options.seed = seed;
+    constexpr int kRuns = std::size(kStarts) * std::size(kSeeds);
+    const std::string folder = DataDir();
+    const auto runFolder = [&](int run) { return fmt::format("{}/run{}", folder, run); };
+    const auto play = [&](int run) {
+        const Start& start = kStarts[run / std::size(kSeeds)];
+        options.services.dataDir = runFolder(run);
+        options.seed = kSeeds[run % std::size(kSeeds)];
+        StartFrom(start.save);
+        Profile player = ProfileFromStream(files::Read(DataDir() + "/user_data").value());
+        if (start.change) start.change(player, *options.now);
+        files::Replace(DataDir() + "/user_data", ProfileToStream(player));
+        std::string story;
+        try {
             Monkey monkey(options);
             if (start.cloudCopy) {
                 start.cloudCopy(player);
                 monkey.OfferCloudCopy(player);
             }
             monkey.Run(kSecondsFromEachStart);
-            covered.Join(monkey.Covered());
+            files::Replace(DataDir() + "/coverage", monkey.Covered().Written());
+        } catch (const std::exception& error) {
+            story = fmt::format("From {} with seed {}: {}", start.name, options.seed, error.what());
         }
+        files::Replace(DataDir() + "/story", story);
+    };
+    RunTasksInWorkers(kRuns, std::min(AllCores(), kMostWorkers), play);
+
+    Coverage covered;
+    for (int run = 0; run < kRuns; ++run) {
+        const std::string story = files::Read(runFolder(run) + "/story").value_or("it never ended");
+        EXPECT_THAT(story, testing::IsEmpty()) << "run " << run;
+        if (const auto written = files::Read(runFolder(run) + "/coverage")) covered.Join(Coverage::Read(*written));
     }
     files::Replace("monkey-coverage.txt", covered.Report() + "\n");
-    std::set<std::string> missed = covered.Missed();
-    std::erase_if(missed, [](const std::string& control) { return kNotYetReached.contains(control); });
-    EXPECT_THAT(missed, testing::IsEmpty()) << covered.Report();
+    EXPECT_THAT(covered.Missed(), testing::IsEmpty()) << covered.Report();
 }
 
 class MonkeyFrom : public MonkeyRun, public testing::WithParamInterface<std::string> {};

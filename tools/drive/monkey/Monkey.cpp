@@ -49,8 +49,8 @@ void Monkey::Run(double seconds) {
 
 void Monkey::Act() {
     constexpr std::pair<int, void (Monkey::*)()> kDeedsPerThousand[] = {
-        {390, &Monkey::TapAnyControl}, {50, &Monkey::Seek},          {20, &Monkey::Rummage},
-        {120, &Monkey::DragAnywhere},  {70, &Monkey::ShootWell},     {50, &Monkey::TapAnywhere},
+        {320, &Monkey::TapAnyControl}, {120, &Monkey::Seek},         {40, &Monkey::Rummage},
+        {100, &Monkey::DragAnywhere},  {70, &Monkey::ShootWell},     {50, &Monkey::TapAnywhere},
         {45, &Monkey::Scroll},         {45, &Monkey::PressBack},     {40, &Monkey::TapTwice},
         {40, &Monkey::Linger},         {30, &Monkey::HoldAndMeddle}, {30, &Monkey::TapTwoAtOnce},
         {20, &Monkey::PlayAWhile},     {15, &Monkey::Stutter},       {10, &Monkey::LeaveForeground},

@@ -116,14 +116,18 @@ void Monkey::StartLevelFromMap() {
 
 bool Monkey::TapFirstOf(Endings endings) {
     const std::vector<ControlView> controls = driver_->Controls();
+    std::vector<ControlView> fitting;
     for (const std::string_view ending : endings) {
-        const auto fits = [&](const ControlView& control) { return control.enabled && control.name.ends_with(ending); };
-        const auto found = std::ranges::find_if(controls, fits);
-        if (found == controls.end()) continue;
-        Tap(*found);
-        return true;
+        for (const ControlView& control : controls) {
+            if (control.enabled && control.name.ends_with(ending)) fitting.push_back(control);
+        }
     }
-    return false;
+    if (fitting.empty()) return false;
+    // Curious even on its way: a control that it has never pressed comes before the order of the endings.
+    const auto fresh =
+        std::ranges::find_if(fitting, [this](const ControlView& each) { return coverage_.TapsOn(each.name) == 0; });
+    Tap(fresh == fitting.end() ? fitting.front() : *fresh);
+    return true;
 }
 
 }  // namespace sf
