@@ -72,17 +72,14 @@ void LuckyTimeDue(Profile& player, DateTime now) {
     player.BoosetersAmt->ColorBooster = 6;
 }
 
-// Stars for every sticker, and both books filled up to the start of a page.
-std::function<void(Profile&, DateTime)> StickersFromPage(int page) {
-    return [page](Profile& player, DateTime) {
+// Stars for every sticker, and the first stickers of both books bought.
+std::function<void(Profile&, DateTime)> StickersBought(int count) {
+    return [count](Profile& player, DateTime) {
         constexpr int kBooks = 2;
         constexpr int kStickersPerBook = 12;
-        constexpr int kStickersPerPage = 4;
         player.Stars = 4000;
         player.BooksList.assign(kBooks, {.BookUnlocked = true, .StickersList = std::vector(kStickersPerBook, false)});
-        for (Books& book : player.BooksList) {
-            std::fill_n(book.StickersList.begin(), (page - 1) * kStickersPerPage, true);
-        }
+        for (Books& book : player.BooksList) std::fill_n(book.StickersList.begin(), count, true);
     };
 }
 
@@ -98,8 +95,9 @@ const Start kStarts[] = {
     {"piggy", "veteran", NearTheFirstPiggyBank},
     {"gift", "veteran", AtTheFreeGift},
     {"lucky", "veteran", LuckyTimeDue},
-    {"stickers2", "veteran", StickersFromPage(2)},
-    {"stickers3", "veteran", StickersFromPage(3)},
+    {"stickers4", "veteran", StickersBought(4)},
+    {"stickers8", "veteran", StickersBought(8)},
+    {"stickers10", "veteran", StickersBought(10)},
     {"cloud", "older", {}, RicherInTheCloud},
 };
 constexpr std::uint64_t kSeeds[] = {7, 8, 9, 10};

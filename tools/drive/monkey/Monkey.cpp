@@ -80,14 +80,17 @@ std::vector<ControlView> Monkey::Choices() const {
 
 void Monkey::TapAnyControl() {
     const std::vector<ControlView> controls = Choices();
-    if (controls.empty()) return;
-    // The rarest of a few draws, so that a crowd of level buttons does not hide the rest.
+    if (!controls.empty()) Tap(PickRarely(controls));
+}
+
+// The rarest of a few draws, so that a crowd of level buttons does not hide the rest.
+const ControlView& Monkey::PickRarely(const std::vector<ControlView>& controls) {
     const ControlView* choice = &random_.Pick(controls);
     for (int draws = random_.Int(0, 5); draws > 0; --draws) {
         const ControlView& other = random_.Pick(controls);
         if (other.enabled && coverage_.TapsOn(other.name) < coverage_.TapsOn(choice->name)) choice = &other;
     }
-    Tap(*choice);
+    return *choice;
 }
 
 // Steers toward what it has never pressed: a control within reach first, else one that a scroll view hides.
@@ -119,7 +122,7 @@ void Monkey::Rummage() {
     for (int taps = random_.Int(5, 30); taps > 0; --taps) {
         std::vector<ControlView> controls = Choices();
         std::erase_if(controls, leadsAway);
-        if (!controls.empty()) Tap(random_.Pick(controls));
+        if (!controls.empty()) Tap(PickRarely(controls));
         Idle(1);
     }
 }

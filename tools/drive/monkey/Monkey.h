@@ -71,6 +71,7 @@ private:
 
     /// The controls that it may tap in its present mood.
     std::vector<ControlView> Choices() const;
+    const ControlView& PickRarely(const std::vector<ControlView>& controls);
     void Stop();
     void Start();
     void Tap(const ControlView& control);
