@@ -40,13 +40,13 @@ struct Start {
     std::function<void(Profile&)> cloudCopy;
 };
 
-// Well on in the game: the colour booster and the keys for gifts, stars for the stickers, a full piggy bank and
-// challenge points one short of their first reward.
+// Well on in the game: the colour booster, a key for the first gift and coins for the next, stars for the stickers, a
+// full piggy bank and challenge points one short of their first reward.
 void Seasoned(Profile& player, DateTime) {
     player.LevelReached = 119;
     player.Hearts = 60000;
     player.Stars = 4000;
-    player.Keys = 3;
+    player.Keys = 1;
     player.BoosetersAmt->ColorBooster = 6;
     player.PiggyBank = PiggyBankInfo{.IsActive = true, .CurrentAmount = 1000, .currentRound = 1};
     player.Points100Balls = 49;

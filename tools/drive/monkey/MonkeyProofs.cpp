@@ -89,9 +89,11 @@ void Monkey::FindWayToMap() {
     Note("look for the map");
     for (const double limit = Played() + kLongestWayToMap; !AtRestOnMap(*driver_);) {
         if (Played() > limit) throw DriveError("no press leads back to the map");
-        const bool headedOut = !OneIn(4) && TapFirstOf({".leave", ".home", ".menu", ".close", ".pause", "tab.levels"});
-        // What stands in the way may want to be played first.
-        if (!headedOut && !TapFirstOf({".ok", ".play", ".collect", ".keep", ".local"})) DragAnywhere();
+        // What stands in the way may want to be played first; either way a control never pressed comes first.
+        const bool tapped = OneIn(4) ? TapFirstOf({".ok", ".play", ".collect", ".keep", ".local"})
+                                     : TapFirstOf({".leave", ".home", ".menu", ".close", ".pause", "tab.levels", ".ok",
+                                                   ".play", ".collect", ".keep", ".local"});
+        if (!tapped) DragAnywhere();
         driver_->Wait(kSecondsBetweenTries);
         if (driver_->app().HasQuit()) Restart();
     }
