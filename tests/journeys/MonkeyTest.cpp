@@ -56,9 +56,9 @@ void Seasoned(Profile& player, DateTime) {
     player.PointsArcanoid = 74;
 }
 
-// The next win meets the piggy bank; every gift of this stretch is free.
+// Any win, even of the first level, meets the piggy bank; every gift of this stretch is free.
 void NearTheFirstPiggyBank(Profile& player, DateTime) {
-    player.LevelReached = 15;
+    player.LevelReached = 16;
     player.PiggyBank = PiggyBankInfo{};
 }
 
@@ -93,6 +93,7 @@ const Start kStarts[] = {
     {"older", "older"},
     {"seasoned", "veteran", Seasoned},
     {"piggy", "veteran", NearTheFirstPiggyBank},
+    {"piggyolder", "older", NearTheFirstPiggyBank},
     {"gift", "veteran", AtTheFreeGift},
     {"lucky", "veteran", LuckyTimeDue},
     {"stickers4", "veteran", StickersBought(4)},

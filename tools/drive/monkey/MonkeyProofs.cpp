@@ -68,7 +68,7 @@ bool Monkey::FindWayToShot() {
     while (!driver_->WaitUntil(arrived, kSecondsBetweenTries)) {
         const double waited = Played() - begun;
         if (waited > kLongestWayToShot) throw DriveError("no press lets the level go on");
-        if (OneIn(2) && TapFirstOf({".free", ".key", ".video"})) continue;
+        if (OneIn(2) && TapFirstOf({".free", ".key", "gift.buy", ".video"})) continue;
         if (TapFirstOf({".resume", ".close"})) continue;
         if (waited > kPatienceWithVolley && TapFirstOf({".recall"})) continue;
         // A hint or a booster may be waiting for a tap.
@@ -125,10 +125,11 @@ bool Monkey::TapFirstOf(Endings endings) {
         }
     }
     if (fitting.empty()) return false;
-    // Curious even on its way: a control that it has never pressed comes before the order of the endings.
-    const auto fresh =
-        std::ranges::find_if(fitting, [this](const ControlView& each) { return coverage_.TapsOn(each.name) == 0; });
-    Tap(fresh == fitting.end() ? fitting.front() : *fresh);
+    // Curious even on its way: any control that it has never pressed comes before the order of the endings, so that
+    // a close button does not always win over the OK beside it.
+    std::vector<ControlView> fresh = fitting;
+    std::erase_if(fresh, [this](const ControlView& each) { return coverage_.TapsOn(each.name) > 0; });
+    Tap(fresh.empty() ? fitting.front() : random_.Pick(fresh));
     return true;
 }
 
