@@ -125,11 +125,10 @@ bool Monkey::TapFirstOf(Endings endings) {
         }
     }
     if (fitting.empty()) return false;
-    // Curious even on its way: any control that it has never pressed comes before the order of the endings, so that
-    // a close button does not always win over the OK beside it.
-    std::vector<ControlView> fresh = fitting;
-    std::erase_if(fresh, [this](const ControlView& each) { return coverage_.TapsOn(each.name) > 0; });
-    Tap(fresh.empty() ? fitting.front() : random_.Pick(fresh));
+    // Curious even on its way: a control that it has never pressed comes before the order of the endings.
+    const auto fresh =
+        std::ranges::find_if(fitting, [this](const ControlView& each) { return coverage_.TapsOn(each.name) == 0; });
+    Tap(fresh == fitting.end() ? fitting.front() : *fresh);
     return true;
 }
 
