@@ -5,10 +5,14 @@
 #include "platform/Engine.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
+#include "playfield/QvGameManager.h"
 #include "playfield/boosters/BoosterFixture.h"
 #include "playfield/boosters/QvBoosterAnimation.h"
 #include "playfield/items/QvLaser.h"
+#include "playfield/props/QvLevelSetter.h"
+#include "playfield/props/TimedPropOffer.h"
 #include "profile/forms/ProfileForms.h"
+#include "ui/QvUIMainController.h"
 
 namespace sf {
 namespace {
@@ -71,15 +75,65 @@ TEST_F(BoosterTest, BlocksAndTheRiseAreNotSpentWhenTheyCouldServeNothing) {
     EXPECT_EQ(Stock(BoosterKind::Metal) + Stock(BoosterKind::Timer), 4);
 }
 
-TEST_F(BoosterTest, TheStoreStaysShutWhileTheLevelIsStillStarting) {
+// The level waits under the store at whatever moment of its start the player runs short, and goes on after it.
+TEST_F(BoosterTest, TooFewCoinsOpenTheStoreAlsoWhileTheLevelStarts) {
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"plain", [&] { game().Click("props.close"); }},
+        {"bought prop",
+         [&] {
+             store().SetCoins(QvLevelSetter::kPropPrice);
+             game().Click("props.strong");
+             game().Click("props.buy");
+             game().Click("props.close");
+         }},
+        {"prop from an advert",
+         [&] {
+             QvLevelSetter::Instance->SetRandomPropWindow(QvLevel::brickTypes::Toxic);
+             game().Click("prop.close");
+         }},
+        {"timed props",
+         [&] {
+             TimedPropOffer::All()[0].AddHours(1);
+             game().Click("props.close");
+         }},
+        {"help offered",
+         [&] {
+             QvGameManager::Instance->levelLoseCheck = {.levelNum = 0, .lostCount = 7};
+             game().Click("props.close");
+         }},
+    };
     SetStock(BoosterKind::LastRow, 0);
-    store().SetCoins(0);
-    BeginLevel(kOneToughBrick);
-    game().Click("props.close");
-    ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("booster.last_row"); }));
-    game().Tap("booster.last_row");
-    EXPECT_FALSE(grid().shopOpen);
-    EXPECT_EQ(FinishTurn(), FieldState::Ready);
+    for (const auto& [start, leaveProps] : starts) {
+        int storeVisits = 0;
+        for (int frames = 0;; ++frames) {
+            SCOPED_TRACE(testing::Message() << start << ", frame " << frames);
+
+            store().SetCoins(0);
+            BeginLevel("balls 1\nfield\n99 99 99 99 99 99 99 99 99");
+            leaveProps();
+            // The offer of help waits for an answer: the player declines it as soon as it can be tapped.
+            for (int frame = 0; frame < frames; ++frame) {
+                game().CanTap("helpballs.close") ? game().Tap("helpballs.close") : game().Step();
+            }
+            if (!QvUIMainController::Instance->preLevelRunning) break;
+            if (!game().CanTap("booster.last_row")) continue;
+
+            game().Tap("booster.last_row");
+            // A window or the start sign can rise between press and release, and take the tap.
+            if (!grid().shopOpen) continue;
+            ++storeVisits;
+            game().Wait(2);
+            EXPECT_EQ(CurrentFieldState(), FieldState::Preparing);
+            EXPECT_EQ(Time::Scale(), 0);
+            game().Click("store.close");
+            ASSERT_EQ(FinishTurn(), FieldState::Ready);
+            EXPECT_EQ(Time::Scale(), 1);
+            EXPECT_EQ(PlayTurn(0), FieldState::Ready);
+            EXPECT_EQ(Stock(BoosterKind::LastRow), 0);
+            TimedPropOffer::All()[0].Deactivate();
+        }
+        EXPECT_GT(storeVisits, 0) << start;
+    }
 }
 
 TEST_F(BoosterTest, TheBombHalvesEveryBrickAndKeepsOtherBoostersWaiting) {
