@@ -330,17 +330,21 @@ TEST_F(BoosterTest, SuperAimIsNotSpentWhenItDoesNotStart) {
     EXPECT_EQ(Stock(BoosterKind::SuperAim), 2);
 }
 
-TEST_F(BoosterTest, PacksOfFiveAreSoldBesideTheBarAndSavedAtOnce) {
+// A pack asks for no save of its own: until the next one, a kill takes back the coins and the boosters together.
+TEST_F(BoosterTest, PacksOfFiveAreSoldBesideTheBarAndWaitForTheNextSave) {
+    const auto savedColumnsAndCoins = [&] {
+        const Profile saved = ProfileFromStream(files::Read(DataDir() + "/user_data").value());
+        return std::pair(saved.BoosetersAmt->ColumnBooster, saved.Hearts);
+    };
     SetStock(BoosterKind::Column, 2);
     store().SetCoins(899);
     StartLevel(kOneToughBrick);
+    const auto before = savedColumnsAndCoins();
     game().Click("booster.packs");
     EXPECT_EQ(Time::Scale(), 0);
     game().Click("packs.column");
     EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("Your booster purchase was successful!"); }, 1));
-    const Profile saved = ProfileFromStream(files::Read(DataDir() + "/user_data").value());
-    EXPECT_EQ(saved.BoosetersAmt->ColumnBooster, 7);
-    EXPECT_EQ(saved.Hearts, 449);
+    EXPECT_EQ(savedColumnsAndCoins(), before);
     EXPECT_EQ(bar().columnDestroyText->text, "7");
 
     game().Click("message.close");
@@ -353,6 +357,8 @@ TEST_F(BoosterTest, PacksOfFiveAreSoldBesideTheBarAndSavedAtOnce) {
     game().Click("packs.close");
     EXPECT_EQ(FinishTurn(), FieldState::Ready);
     EXPECT_EQ(Time::Scale(), 1);
+    Relaunch();
+    EXPECT_EQ(savedColumnsAndCoins(), std::pair(7, 449));
 }
 
 TEST_F(BoosterTest, TheShowcaseShowsOnePictureAtATimeAndStartsOver) {
