@@ -183,12 +183,18 @@ TEST_F(BoosterTest, AChoiceThatIsNotMadeCostsNothing) {
     EXPECT_EQ(LiveBricks(), 1);
 }
 
+// The rocket still waits for a tap, and a tap on no brick lowers its shade.
 TEST_F(BoosterTest, WithNothingToStrikeNothingIsSpent) {
     StartLevel("balls 1\nfeed\n5 . . . . . . . .\nfield\no . . . . . . . .");
-    for (const char* name : {"booster.last_row", "booster.column", "booster.color"}) {
+    for (const char* name : {"booster.last_row", "booster.color"}) {
         game().Click(name);
         EXPECT_TRUE(shooter().ReadyForShot()) << name;
     }
+    game().Click("booster.column");
+    EXPECT_TRUE(bar().canDestroyColumn);
+    TapCell(0, 0);
+    game().Wait(1);
+    EXPECT_TRUE(shooter().ReadyForShot());
     EXPECT_EQ(Stock(BoosterKind::LastRow) + Stock(BoosterKind::Column) + Stock(BoosterKind::Colour), 6);
 }
 
