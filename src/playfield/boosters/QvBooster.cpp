@@ -136,7 +136,8 @@ void QvBooster::BeginSequence() {
 }
 
 void QvBooster::EndSequence() {
-    mainScript->canClick = !TurnEnding();
+    // An aim held through the booster keeps its shot, and no other booster may take the field before it flies.
+    mainScript->canClick = !TurnEnding() && !mainScript->Aiming();
     animRunning = false;
 }
 

@@ -58,6 +58,37 @@ TEST_F(BoosterTest, WhileThePlayerAimsTheStrikesWaitAndTheOthersAct) {
     }
 }
 
+// A booster that ends under an aim hands the shot back to that aim: the rocket waits for the next turn.
+TEST_F(BoosterTest, NoVolleyFliesUnderTheRocketsShade) {
+    constexpr int kSecondFinger = 1;
+    const auto tapWithSecondFinger = [&](const std::string& name) {
+        ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap(name); }, 5)) << name;
+        game().Press(game().FindControl(name)->rect.Centre(), kSecondFinger);
+        game().Release(kSecondFinger);
+    };
+    for (const std::string booster : {"metal", "timer", "color"}) {
+        SCOPED_TRACE(booster);
+        StartLevel("balls 3\nfield\n40 40 40 40 5 40 40 40 40\n. . . . . . . . .\n. . . . . . . . .");
+        game().Reveal("booster." + booster);
+        HoldAim(game(), 10);
+        tapWithSecondFinger("booster." + booster);
+        if (booster == "color") tapWithSecondFinger("color.red");
+        ASSERT_TRUE(game().WaitUntil([] { return !bar().animRunning; }, 10));
+        tapWithSecondFinger("booster.column");
+        game().Step();
+        EXPECT_FALSE(bar().boosterShade->ActiveSelf());
+
+        game().Release();
+        ASSERT_TRUE(game().WaitUntil([] { return shooter().isShooting; }, 1));
+        EXPECT_FALSE(bar().boosterShade->ActiveSelf());
+        EXPECT_EQ(FinishTurn(), FieldState::Ready);
+        EXPECT_EQ(Stock(BoosterKind::Column), 2);
+        game().Click("booster.column");
+        EXPECT_TRUE(bar().canDestroyColumn) << "the rocket serves the next turn";
+        game().Click("column.close");
+    }
+}
+
 // Blocks laid while a turn ends go with the bottom row before any volley, and a finished field is never played.
 TEST_F(BoosterTest, BlocksAndTheRiseAreNotSpentWhenTheyCouldServeNothing) {
     StartLevel("balls 1\nfeed\n5 . . . . . . . .\nfield\n5 . . . . . . . .");
