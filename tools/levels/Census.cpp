@@ -35,6 +35,7 @@ int Covered(const Slot& slot) {
     return slot.isX3Brick ? 2 : slot.isX2Brick ? 1 : 0;
 }
 
+/// The kinds and items that ask for aim of their own; pickups, bombs and other special bricks only reward it.
 const std::pair<const char*, bool (*)(const Slot&)> kDevices[] = {
     {"side barriers", [](const Slot& slot) { return Barred(slot, "LR"); }},
     {"portals", [](const Slot& slot) { return slot.brickType == Kind::Portal; }},
@@ -52,15 +53,6 @@ const std::pair<const char*, bool (*)(const Slot&)> kDevices[] = {
      [](const Slot& slot) {
          return IsOneOf(slot.brickType, {Kind::Triangle, Kind::GlassTriangle, Kind::ProtectedTriangle,
                                          Kind::SwitchTriangle, Kind::BagTriangle});
-     }},
-    {"extra balls", [](const Slot& slot) { return slot.brickType == Kind::PlusBall; }},
-    {"bombs", [](const Slot& slot) { return slot.brickType == Kind::BombBrick; }},
-    {"special bricks",
-     [](const Slot& slot) {
-         return slot.infectedBrick ||
-                IsOneOf(slot.brickType,
-                        {Kind::Firework, Kind::Toxic, Kind::Gas, Kind::Monster, Kind::Bricklop, Kind::BlackHole,
-                         Kind::BlackHoleAlienInvasion, Kind::AlienBrick, Kind::JumperBrick});
      }},
 };
 /// A way in is narrow where a row of bricks lets balls through at one or two cells only; the gaps of a shelf are the

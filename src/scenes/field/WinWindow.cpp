@@ -86,7 +86,7 @@ void BuildWinWindow(FieldSlots& field) {
     kit::AddIconButton(window, "replay", "icons/restart", {-262, kRowY}).OnClick(end, &QvBricksUI::ReplayLevel);
     kit::AddButton(
         window, "duel",
-        {.text = "Duel", .at = {-52, kRowY}, .size = {248, 136}, .colour = Colour::Night, .icon = "icons/paddles"})
+        {.text = "Duel", .at = {-52, kRowY}, .size = {248, 136}, .colour = Colour::Purple, .icon = "icons/paddles"})
         .OnClick(end, &QvBricksUI::WinToDuel);
     kit::AddButton(window, "next", {.text = "Next", .at = {208, kRowY}, .size = {244, 136}})
         .OnClick(end, &QvBricksUI::PlayNextLevel);
