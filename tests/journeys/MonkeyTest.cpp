@@ -72,14 +72,18 @@ void LuckyTimeDue(Profile& player, DateTime now) {
     player.BoosetersAmt->ColorBooster = 6;
 }
 
-// Stars for every sticker, and the first stickers of both books bought.
-std::function<void(Profile&, DateTime)> StickersBought(int count) {
-    return [count](Profile& player, DateTime) {
-        constexpr int kBooks = 2;
-        constexpr int kStickersPerBook = 12;
+constexpr int kStickersPerBook = 12;
+
+// Stars for every sticker, and the first stickers of each book bought.
+std::function<void(Profile&, DateTime)> StickersBought(int first, int second) {
+    return [first, second](Profile& player, DateTime) {
         player.Stars = 4000;
-        player.BooksList.assign(kBooks, {.BookUnlocked = true, .StickersList = std::vector(kStickersPerBook, false)});
-        for (Books& book : player.BooksList) std::fill_n(book.StickersList.begin(), count, true);
+        player.BooksList.clear();
+        for (const int count : {first, second}) {
+            std::vector<bool> bought(kStickersPerBook, false);
+            std::fill_n(bought.begin(), count, true);
+            player.BooksList.push_back({.BookUnlocked = true, .StickersList = bought});
+        }
     };
 }
 
@@ -96,13 +100,20 @@ const Start kStarts[] = {
     {"piggyolder", "older", NearTheFirstPiggyBank},
     {"gift", "veteran", AtTheFreeGift},
     {"lucky", "veteran", LuckyTimeDue},
-    {"stickers4", "veteran", StickersBought(4)},
-    {"stickers8", "veteran", StickersBought(8)},
-    {"stickers10", "veteran", StickersBought(10)},
+    {"stickers4", "veteran", StickersBought(4, 4)},
+    {"stickers8", "veteran", StickersBought(8, 8)},
+    {"stickers9", "veteran", StickersBought(9, 9)},
+    {"stickers10", "veteran", StickersBought(10, 10)},
+    {"stickers11", "veteran", StickersBought(11, 11)},
+    // With the first book full, every visit leads to the second.
+    {"sweets9", "veteran", StickersBought(kStickersPerBook, 9)},
+    {"sweets11", "veteran", StickersBought(kStickersPerBook, 11)},
     {"cloud", "older", {}, RicherInTheCloud},
 };
-constexpr std::uint64_t kSeeds[] = {7, 8, 9, 10};
-constexpr int kMostWorkers = 6;
+/// Each round plays every start with this many seeds of its own; rounds go on until every control has been pressed.
+constexpr int kSeedsARound = 4;
+constexpr int kMostRounds = 4;
+constexpr int kMostWorkers = 8;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -114,13 +125,13 @@ constexpr bool kSanitized = false;
 TEST_F(MonkeyRun, ReachesEveryControlFromTheSampleSavesAndTheirStates) {
     if (kSanitized) GTEST_SKIP() << "the optimised build plays it; the saves' own runs go on here";
     constexpr double kSecondsFromEachStart = 30 * 60;
-    constexpr int kRuns = std::size(kStarts) * std::size(kSeeds);
+    constexpr int kRunsARound = std::size(kStarts) * kSeedsARound;
     const std::string folder = DataDir();
     const auto runFolder = [&](int run) { return fmt::format("{}/run{}", folder, run); };
     const auto play = [&](int run) {
-        const Start& start = kStarts[run / std::size(kSeeds)];
+        const Start& start = kStarts[run % std::size(kStarts)];
         options.services.dataDir = runFolder(run);
-        options.seed = kSeeds[run % std::size(kSeeds)];
+        options.seed = run / std::size(kStarts) + 1;
         StartFrom(start.save);
         Profile player = ProfileFromStream(files::Read(DataDir() + "/user_data").value());
         if (start.change) start.change(player, *options.now);
@@ -139,16 +150,21 @@ TEST_F(MonkeyRun, ReachesEveryControlFromTheSampleSavesAndTheirStates) {
         }
         files::Replace(DataDir() + "/story", story);
     };
-    RunTasksInWorkers(kRuns, std::min(AllCores(), kMostWorkers), play);
 
     Coverage covered;
-    for (int run = 0; run < kRuns; ++run) {
-        const std::string story = files::Read(runFolder(run) + "/story").value_or("it never ended");
-        EXPECT_THAT(story, testing::IsEmpty()) << "run " << run;
-        if (const auto written = files::Read(runFolder(run) + "/coverage")) covered.Join(Coverage::Read(*written));
+    int rounds = 0;
+    for (; rounds < kMostRounds && (rounds == 0 || !covered.Missed().empty()); ++rounds) {
+        const int first = rounds * kRunsARound;
+        RunTasksInWorkers(kRunsARound, std::min(AllCores(), kMostWorkers), [&](int run) { play(first + run); });
+        for (int run = first; run < first + kRunsARound; ++run) {
+            const std::string story = files::Read(runFolder(run) + "/story").value_or("it never ended");
+            EXPECT_THAT(story, testing::IsEmpty()) << "run " << run;
+            if (const auto written = files::Read(runFolder(run) + "/coverage")) covered.Join(Coverage::Read(*written));
+        }
     }
-    files::Replace("monkey-coverage.txt", covered.Report() + "\n");
-    EXPECT_THAT(covered.Missed(), testing::IsEmpty()) << covered.Report();
+    const std::string report = fmt::format("In {} runs of random play: {}", rounds * kRunsARound, covered.Report());
+    files::Replace("monkey-coverage.txt", report + "\n");
+    EXPECT_THAT(covered.Missed(), testing::IsEmpty()) << report;
 }
 
 class MonkeyFrom : public MonkeyRun, public testing::WithParamInterface<std::string> {};

@@ -17,6 +17,9 @@ constexpr float kLongestSpell = 300;
 constexpr std::size_t kDoingsRemembered = 60;
 constexpr double kSecondsToMissOffer = 9;
 constexpr float kGlanceScale = 0.1f;
+/// Enough to open a book on a shelf and leaf to its last page.
+constexpr int kMostStepsLookingOn = 4;
+constexpr double kSecondsToLookOn = 0.2;
 
 bool GivesUp(std::string_view control) {
     return control.ends_with(".leave") || control.ends_with(".restart") || control.ends_with(".home");
@@ -93,11 +96,18 @@ const ControlView& Monkey::PickRarely(const std::vector<ControlView>& controls) 
     return *choice;
 }
 
-// Steers toward what it has never pressed: a control within reach first, else one that a scroll view hides.
+// Steers toward what it has never pressed: a control within reach first, then one on a later page of a book, else
+// one that a scroll view hides.
 void Monkey::Seek() {
     const auto seen = [this](const ControlView& each) { return !each.enabled || coverage_.TapsOn(each.name) > 0; };
-    std::vector<ControlView> fresh = Choices();
-    std::erase_if(fresh, seen);
+    const auto freshInReach = [&] {
+        std::vector<ControlView> fresh = Choices();
+        std::erase_if(fresh, seen);
+        return fresh;
+    };
+    std::vector<ControlView> fresh = freshInReach();
+    // Looks a few steps into what is open: a book's later pages, or the books on a shelf.
+    for (int steps = 0; fresh.empty() && steps < kMostStepsLookingOn && LookOn(); ++steps) fresh = freshInReach();
     if (!fresh.empty()) return Tap(random_.Pick(fresh));
 
     std::vector<ControlView> hidden = Screen::ActiveControls();
@@ -114,6 +124,16 @@ void Monkey::Seek() {
         return;
     }
     if (const std::optional<ControlView> found = driver_->FindControl(name); found && found->enabled) Tap(*found);
+}
+
+bool Monkey::LookOn() {
+    std::vector<ControlView> ways = Choices();
+    std::erase_if(ways, [](const ControlView& each) { return !each.enabled || each.name.ends_with(".close"); });
+    if (ways.empty()) return false;
+    const auto pager = std::ranges::find_if(ways, [](const ControlView& each) { return each.name.ends_with(".next"); });
+    Tap(pager != ways.end() ? *pager : random_.Pick(ways));
+    driver_->Wait(kSecondsToLookOn);
+    return true;
 }
 
 // Some things are offered only one after another, such as the stickers.

@@ -41,6 +41,8 @@ private:
     void Act();
     void TapAnyControl();
     void Seek();
+    /// Goes one step further into what is open: the next page where there is one, else any way but out.
+    bool LookOn();
     void Rummage();
     void TapTwice();
     void TapAnywhere();

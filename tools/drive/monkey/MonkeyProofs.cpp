@@ -125,10 +125,13 @@ bool Monkey::TapFirstOf(Endings endings) {
         }
     }
     if (fitting.empty()) return false;
-    // Curious even on its way: a control that it has never pressed comes before the order of the endings.
-    const auto fresh =
-        std::ranges::find_if(fitting, [this](const ControlView& each) { return coverage_.TapsOn(each.name) == 0; });
-    Tap(fresh == fitting.end() ? fitting.front() : *fresh);
+    // Curious even on its way: a control that it has never pressed comes before the order of the endings, and one
+    // that takes what a window offers before one that only closes it.
+    const auto fresh = [this](const ControlView& each) { return coverage_.TapsOn(each.name) == 0; };
+    const auto freshOffer = [&](const ControlView& each) { return fresh(each) && !each.name.ends_with(".close"); };
+    auto choice = std::ranges::find_if(fitting, freshOffer);
+    if (choice == fitting.end()) choice = std::ranges::find_if(fitting, fresh);
+    Tap(choice == fitting.end() ? fitting.front() : *choice);
     return true;
 }
 
