@@ -127,6 +127,7 @@ void QvBricksUI::SetOfferOpen(bool open) {
 }
 
 void QvBricksUI::StartContinueCountown() {
+    failurePaid = false;
     Restart(countdownCoroutine, ContinueCountdown());
 }
 
@@ -140,6 +141,11 @@ Routine QvBricksUI::ContinueCountdown() {
     co_await Tween(kOfferSeconds, [this](float t) { countdownBar->SetScale({barScale.x * (1 - t), barScale.y}); });
     SetOfferOpen(false);
     QvLifeManager::Instance->LoseLife();
+    failurePaid = true;
+}
+
+bool QvBricksUI::LeavingCostsALife() const {
+    return !failurePaid && QvLifeManager::Instance->HasLifeToLose();
 }
 
 void QvBricksUI::ContinueForPrice() {

@@ -193,9 +193,11 @@ TEST_F(Volley, APauseAroundTheTurnsEndNeverStallsTheLevel) {
     }
 }
 
+// Whichever of them takes the last ball in play, that ball is the next launch ball and the turn ends.
 TEST_F(Volley, HolesAndCatchersTakeBallsOutOfPlay) {
-    for (const bool hole : {true, false}) {
-        StartLevel(Wall(5));
+    for (const auto& [hole, balls] : {std::pair{true, 5}, {true, 1}, {false, 5}, {false, 1}}) {
+        SCOPED_TRACE(fmt::format("{} balls into a {}", balls, hole ? "hole" : "catcher"));
+        StartLevel(Wall(balls));
         Node& trap = Scenes::Root().AddChild("Trap");
         trap.Add<Collider>().SetCircle(1).isTrigger = hole;
         if (hole) {
@@ -203,9 +205,9 @@ TEST_F(Volley, HolesAndCatchersTakeBallsOutOfPlay) {
         } else {
             trap.Add<QvBallCatcher>();
         }
-        PlayTurn(0);
+        ASSERT_EQ(PlayTurn(0), FieldState::Ready);
         EXPECT_EQ(CountAt(1, 4), 900);
-        EXPECT_TRUE(BallsAreHome(5));
+        EXPECT_TRUE(BallsAreHome(balls));
         Destroy(trap);
     }
 }
