@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
                          "Shatterfield", "ui/app_icon");
     } catch (const std::exception& error) {
         sf::LogError("shatterfield: {}", error.what());
+        // Started from the desktop, the player has no terminal to read that line in.
+        if (!line.deliverNotifications) sf::ShowError("Shatterfield cannot run", error.what());
         return 1;
     }
     return 0;

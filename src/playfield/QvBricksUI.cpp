@@ -84,8 +84,6 @@ void QvBricksUI::AwardStars(int previousBest, int stars) {
 }
 
 Routine QvBricksUI::SetSkeletonStar(int previousBest, int stars) {
-    // Other windows may come first.
-    co_await Until([] { return QvUIMainController::Instance->winOpen; });
     co_await Seconds(kSecondsBeforeStars);
     activeStarsGraphic->Play(fmt::format("{}-{}-star", kNumberWords[previousBest], kNumberWords[stars]), true);
     co_await IdleTrigger(kStarChangeSeconds, stars);
@@ -129,6 +127,7 @@ void QvBricksUI::SetOfferOpen(bool open) {
 }
 
 void QvBricksUI::StartContinueCountown() {
+    failurePaid = false;
     Restart(countdownCoroutine, ContinueCountdown());
 }
 
@@ -142,6 +141,11 @@ Routine QvBricksUI::ContinueCountdown() {
     co_await Tween(kOfferSeconds, [this](float t) { countdownBar->SetScale({barScale.x * (1 - t), barScale.y}); });
     SetOfferOpen(false);
     QvLifeManager::Instance->LoseLife();
+    failurePaid = true;
+}
+
+bool QvBricksUI::LeavingCostsALife() const {
+    return !failurePaid && QvLifeManager::Instance->HasLifeToLose();
 }
 
 void QvBricksUI::ContinueForPrice() {

@@ -41,6 +41,8 @@ public:
 
     RoutineHandle activeStarCrt;
     RoutineHandle countdownCoroutine;
+    /// The offer ran out and took this failure's life, so that leaving takes no second one.
+    bool failurePaid = false;
 
     void OnCreate() override;
 
@@ -58,6 +60,8 @@ public:
     void StartContinueCountown();
     void StopContinueCountown();
     Routine ContinueCountdown();
+    /// Whether leaving the fail window now would take a life.
+    bool LeavingCostsALife() const;
 
     void PlayNextLevel();
     void GameToMainMenuFromWin();

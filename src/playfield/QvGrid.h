@@ -147,7 +147,7 @@ public:
     void GameLost();
     Routine ShowWarning();
     Routine WaitForEnableShoot(float seconds);
-    /// Lets the player shoot, or moves on at once when the field has been cleared meanwhile.
+    /// Lets the player shoot, or in a regular level moves on at once when the field has been cleared meanwhile.
     void LeadOn();
     void EnableShootAfterMove();
     void CheckBricksPoorShot() const;

@@ -64,20 +64,22 @@ std::optional<Profile> XmlLoader::ReadSaveFile() {
         } catch (const std::runtime_error& damage) {
             const std::string aside = files::SetAside(path);
             LogError("The saved game is damaged ({}); it was kept as {}", damage.what(), aside);
-            StartRoutine(
-                TellPlayer("Your saved game was damaged and could not be read. It is kept aside, and a new "
-                           "game has begun."));
+            TellPlayer(
+                "Your saved game was damaged and could not be read. It is kept aside, and a new game has begun.");
         }
     } catch (const FileError& error) {
         LogError("The saved game is left as it is, and this run will not be saved: {}", error.what());
         saveFileIsOffLimits_ = true;
-        StartRoutine(TellPlayer(
-            "Your saved game could not be opened. It is untouched, but nothing you play now will be saved."));
+        TellPlayer("Your saved game could not be opened. It is untouched, but nothing you play now will be saved.");
     }
     return std::nullopt;
 }
 
-Routine XmlLoader::TellPlayer(std::string_view message) {
+void XmlLoader::TellPlayer(std::string message) {
+    StartRoutine(ShowWhenUp(std::move(message)));
+}
+
+Routine XmlLoader::ShowWhenUp(std::string message) {
     const Handle ui = QvUIMainController::Instance;
     co_await Until([ui] { return ui->gamePlayRunning || ui->testLevelsOpen; });
     // The message box refuses to open while another window moves.

@@ -49,10 +49,13 @@ public:
     void SelectCloudSave();
     void SelectLocalSave();
 
+    /// Shows a message about the save in the message box, once the menu or a level is up.
+    void TellPlayer(std::string message);
+
 private:
     void SetProfile(std::shared_ptr<Profile> record);
     std::optional<Profile> ReadSaveFile();
-    Routine TellPlayer(std::string_view message);
+    Routine ShowWhenUp(std::string message);
     Routine FacebookLoginSaveCheck();
     void SettleChoice(std::shared_ptr<Profile> chosen);
 

@@ -1,5 +1,7 @@
 #include "profile/XmlSaver.h"
 
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/services/Services.h"
@@ -50,6 +52,10 @@ void XmlSaver::SaveLocal() {
         files::Replace(SavePath(), ProfileToStream(*loader.RecordToSave()));
     } catch (const FileError& error) {
         LogError("The game was not saved: {}", error.what());
+        // Every save tries again, but one message is enough for the player.
+        if (std::exchange(instance->failureShown_, true)) return;
+        XmlLoader::Instance->TellPlayer(
+            fmt::format("Your progress cannot be saved ({}). The game keeps trying at every save.", error.Reason()));
     }
 }
 

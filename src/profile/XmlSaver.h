@@ -26,7 +26,7 @@ public:
     static void Save();
     /// Writes without waiting for the end of the frame, and settles any pending request.
     void SaveNow();
-    /// Writes the record as it stands. A failure is reported and leaves the old file.
+    /// Writes the record as it stands. A failure leaves the old file, is logged, and is shown once a run.
     static void SaveLocal();
     static void SetLastPlayedToNow();
     static void DeleteLocalSave();
@@ -41,6 +41,8 @@ private:
     Routine WaitForSave();
 
     RoutineHandle saveWaitCoroutine_;
+    /// The player has been told in this run that the save cannot be written.
+    bool failureShown_ = false;
 };
 
 }  // namespace sf

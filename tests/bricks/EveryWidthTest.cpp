@@ -120,17 +120,15 @@ TEST_P(EveryWidthTest, ALateKillOfTheLastBrickLeadsOnExactlyOnce) {
             const struct {
                 Rows field;
                 Cell at;
-                bool afterTheTurn;
-            } cases[] = {{high, {width - 2, middle}, true}, {low, {width - 3, middle}, false}};
-            for (const auto& [field, at, afterTheTurn] : cases) {
+            } cases[] = {{high, {width - 2, middle}}, {low, {width - 3, middle}}};
+            for (const auto& [field, at] : cases) {
                 SCOPED_TRACE(fmt::format("{} in row {}{}", kind, at.row, event ? " in the event" : ""));
-                // An event level has no recall: a field emptied after the turn waits for one more volley.
-                const bool waits = event && afterTheTurn;
                 StartLevel(LevelText(field, 1, {"6", "7", "."}, width), 1, event);
                 Shoot(AimAt(at));
                 EXPECT_EQ(Settle(), FieldState::Ready);
                 game().Wait(3);
-                if (waits) {
+                // An event level has no recall: a field emptied at or after the turn's end waits for one more volley.
+                if (event) {
                     EXPECT_EQ(Counts(), Rows{});
                     EXPECT_EQ(PlayTurn(0), FieldState::Ready);
                 }
@@ -139,8 +137,8 @@ TEST_P(EveryWidthTest, ALateKillOfTheLastBrickLeadsOnExactlyOnce) {
 
                 StartLevel(LevelText(field, 1, {}, width), 1, event);
                 Shoot(AimAt(at));
-                EXPECT_EQ(Settle(), waits ? FieldState::Ready : FieldState::Won);
-                if (waits) {
+                EXPECT_EQ(Settle(), event ? FieldState::Ready : FieldState::Won);
+                if (event) {
                     EXPECT_EQ(PlayTurn(0), FieldState::Won);
                 }
                 game().Click("win.replay");

@@ -86,6 +86,7 @@ TEST_F(ArcanoidTest, APaddleThatFollowsTheBallClearsEveryLevel) {
         best = std::max(best, bricks);
         EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("Next level"); }, 2));
         EXPECT_TRUE(EndPanelCheers());
+        EXPECT_EQ(Game().highScore->text, std::to_string(best)) << "the best beside the panel, after level " << level;
         game().Click(level < 10 ? "end.retry" : "end.close");
         if (level < 10) AwaitLevel();
     }

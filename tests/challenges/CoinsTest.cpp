@@ -1,6 +1,8 @@
 #include "challenges/ChallengeTest.h"
 #include "challenges/coins/CoinChallenge.h"
+#include "challenges/flyer/QvGetCoinShowcase.h"
 #include "scenes/challenges/Layouts.h"
+#include "ui/QvUIMainController.h"
 #include "ui/SceneIndex.h"
 
 namespace sf {
@@ -43,18 +45,40 @@ protected:
         EXPECT_TRUE(over) << "the volley never ended";
         AwaitMenu();
     }
+
+    /// Plays one volley of this layout through to the menu, and gives the coins it won.
+    int Win(const Template& layout) {
+        EnterWith(layout);
+        Shoot(0);
+        int score = 0;
+        game().WaitUntil([&] {
+            if (Scenes::ActiveIndex() != SceneIndex::kCoins) return true;
+            score = challenge().Score();
+            return false;
+        });
+        AwaitMenu();
+        return score;
+    }
 };
 
-TEST_F(CoinsTest, TheTurningBumpersNeitherSwallowNorHoldABall) {
-    const std::vector<Template> layouts = ReadCoinLayouts(Data::Load("challenges/coins")["layouts"]);
-    for (const Template& layout : layouts) {
-        for (float aim = -70; aim <= 70 && !HasFailure(); aim += 10) {
-            SCOPED_TRACE(fmt::format("{} at {} degrees", layout.name, aim));
-            EnterWith(layout);
-            Shoot(aim);
-            Watch(60);
-        }
-    }
+// The menu blocks every control while the showcase runs, so no play reaches a second win before it pays; the owed
+// coins must add up all the same when the showcase is put away before its first coin lands.
+TEST_F(CoinsTest, ASecondWinBeforeTheShowcasePaysAddsToTheCoinsOwed) {
+    const Template layout = ReadCoinLayouts(Data::Load("challenges/coins")["layouts"]).front();
+    const int before = store().Coins();
+    const int first = Win(layout);
+    ASSERT_TRUE(QvGetCoinShowcase::Instance->coinShowcaseRunning);
+    QvGetCoinShowcase::Instance->node().SetActive(false);
+    game().Step();
+    ASSERT_EQ(store().Coins(), before);
+
+    const int second = Win(layout);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(QvGetCoinShowcase::StoredPending(), first + second);
+    game().Wait(5);
+    EXPECT_EQ(store().Coins(), before + first + second);
+    EXPECT_EQ(QvUIMainController::Instance->newCoinsToGive, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "challenges/duel/QvArenaUnlock.h"
 #include "challenges/duel/QvAvatarEffect.h"
 #include "challenges/duel/ScoreManager.h"
+#include "challenges/duel/TutorialController.h"
 #include "challenges/duel/UISettings.h"
 #include "platform/storage/Prefs.h"
 #include "playfield/FieldTest.h"
@@ -226,6 +227,21 @@ TEST_F(DuelTest, WithNoModeChosenItIsAgainstTheComputerAndExtraTapsDoNoHarm) {
     EXPECT_TRUE(Serves());
     EXPECT_EQ(Ball::instance->moveSpeed, 15.5f);
     EXPECT_FALSE(game().CanTap("duel.tutorial"));
+}
+
+TEST_F(DuelTest, TwoFingersOnTheTutorialAtOnceAreOneTap) {
+    LaunchToMenu();
+    Enter("duel.computer");
+    const Vec2 area = game().FindControl("duel.tutorial")->rect.Centre();
+    const auto tapWithTwo = [&] { game().TapTwoAtOnce(area - Vec2{200, 0}, area + Vec2{200, 0}); };
+    EXPECT_TRUE(game().Shows("Drag on your half to move the blue paddle"));
+    tapWithTwo();
+    EXPECT_TRUE(game().Shows("Need a break? The pause button is up here"));
+    EXPECT_FALSE(game().Shows("Drag on your half to move the blue paddle"));
+    // Counted twice, these would pass the last step and bring the first hint back for good.
+    tapWithTwo();
+    EXPECT_EQ(TutorialController::instance->finishTutorial, 2);
+    EXPECT_TRUE(Serves());
 }
 
 using DuelAfterLevel = FieldTest;

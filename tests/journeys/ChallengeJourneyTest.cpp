@@ -30,7 +30,7 @@ TEST_P(ChallengeJourney, PlayingToTheEndStoresTheResultAndCostsNoLife) {
     AwaitEndPanel();
     EXPECT_TRUE(game().Shows(GetParam().title));
     const int score = challenge().Score();
-    const std::optional<float> result = challenge().Result();
+    const float result = challenge().Result();
     ASSERT_GT(score, 0);
 
     game().Click("end.close");
@@ -43,7 +43,8 @@ TEST_P(ChallengeJourney, PlayingToTheEndStoresTheResultAndCostsNoLife) {
     EXPECT_EQ(RewardPoints(type), (score - 1) % cap);
     EXPECT_EQ(store().Coins(), kCoins + FullReward());
     const char* key = GetParam().bestScoreKey;
-    EXPECT_EQ(Prefs::HasKey(key) ? std::optional(Prefs::GetFloat(key)) : std::nullopt, result);
+    ASSERT_TRUE(Prefs::HasKey(key));
+    EXPECT_EQ(Prefs::GetFloat(key), result);
 }
 
 TEST_P(ChallengeJourney, RestartingIsFreeAndLeavingCostsALife) {

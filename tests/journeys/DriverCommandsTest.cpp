@@ -30,7 +30,7 @@ TEST_F(DriverCommands, DescribeAndPlayALevelFromStartToEnd) {
     const Answer played = Ask("autoplay");
     EXPECT_EQ(played["result"], "won");
     EXPECT_EQ(State(), "won");
-    EXPECT_EQ(Ask("profile")["profile"]["LevelReached"], -1);
+    EXPECT_EQ(Ask("profile")["profile"]["LevelReached"], 6);
 }
 
 TEST_F(DriverCommands, StartDismissesTheMenusWindowsAndRefusesWhatNoButtonCould) {

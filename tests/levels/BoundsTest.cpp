@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "levels/Bounds.h"
+#include "playfield/level/LevelFile.h"
 
 namespace sf {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -93,6 +95,72 @@ TEST(LevelBounds, ATenthLevelIsHarderThanTheNineBeforeItAndTheNextEasier) {
         ElementsAre(HasSubstr("level 10: the hasty and random players win it as often as the levels before it")));
     EXPECT_THAT(wave(12, 0),
                 ElementsAre(HasSubstr("level 11: the hasty and random players win it no more often than level 10")));
+}
+
+TEST(LevelBounds, TheLookerWinsEnoughOfItsFirstTriesInEveryRunAndOnEveryLevel) {
+    // Ten first tries on each level.
+    const auto looking = [](LevelId level, int won) {
+        return LevelReport{.level = level, .looker = Games(won, 10 - won)};
+    };
+    const struct {
+        std::vector<LevelReport> reports;
+        std::vector<const char*> faults;
+    } cases[] = {
+        {{looking({false, 21}, 6), looking({false, 40}, 6), looking({false, 20}, 4)}, {}},
+        {{looking({false, 21}, 8), looking({false, 40}, 3)}, {"levels 21–40: the looker wins 55%"}},
+        {{looking({false, 80}, 8), looking({false, 41}, 1)},
+         {"levels 41–80: the looker wins 45%", "level 41: the looker wins 10%"}},
+        {{looking({false, 81}, 3), looking({false, 130}, 4)}, {"levels 81–130: the looker wins 35%"}},
+        {{looking({true, 10}, 1)}, {"levels E1–E10: the looker wins 10%", "level E10: the looker wins 10%"}},
+        {{looking({false, 20}, 3), looking({false, 19}, 2)}, {"level 20: the looker wins 30%"}},
+    };
+    for (const auto& [reports, faults] : cases) {
+        std::vector<testing::Matcher<const std::string&>> expected;
+        for (const char* fault : faults) expected.push_back(HasSubstr(fault));
+        EXPECT_THAT(BrokenBounds(reports), ElementsAreArray(expected)) << reports.front().level.Name();
+    }
+}
+
+TEST(LevelBounds, ShelvesAreOneDeviceAmongSeveral) {
+    const Census shelves{.bricks = 9, .shelved = 4, .devices = {"bombs", "lasers", "triangles"}};
+    const Census open{.bricks = 9, .shelved = 3, .devices = {"lasers", "portals"}};
+    const auto run = [](int first, const Census& census) {
+        std::vector<LevelReport> reports;
+        for (int number = first; number < first + 10; ++number)
+            reports.push_back({.level = {false, number}, .census = census});
+        return reports;
+    };
+    EXPECT_THAT(BrokenBounds(run(21, open)), ElementsAre(HasSubstr("levels 21–30 lean on 2 devices: lasers, portals")));
+
+    std::vector<LevelReport> mixed = run(21, open);
+    mixed[3].census = shelves;
+    EXPECT_THAT(BrokenBounds(mixed), IsEmpty());
+
+    std::vector<LevelReport> shelved = run(21, shelves);
+    std::ranges::copy(run(31, open), std::back_inserter(shelved));
+    EXPECT_THAT(BrokenBounds(shelved), ElementsAre(HasSubstr("levels 31–40 lean on 2 devices")));
+    shelved[10].census = Census{.bricks = 9, .shelved = 4, .devices = {"lasers"}};
+    EXPECT_THAT(BrokenBounds(shelved), ElementsAre(HasSubstr("levels 21–130: 11 of 20 have more than a third"),
+                                                   HasSubstr("levels 31–40 lean on 2 devices")));
+    // A run is judged only once all of it is counted.
+    shelved.pop_back();
+    EXPECT_THAT(BrokenBounds(shelved), ElementsAre(HasSubstr("levels 21–130: 11 of 19 have more than a third")));
+}
+
+TEST(LevelCensus, CountsShelvesAndTheDevicesThatALevelLeansOn) {
+    const Census census =
+        TakeCensus(ParseLevel("balls 9\n"
+                              "field\n"
+                              "4[B] 4[B] ◤4[B] ◥4[L] 4 = 4 . .\n"
+                              "4 4 4 4 4 . 4 4 o\n"
+                              "4 4 4 4 4 4 4 . 4\n"
+                              "| | in:a out:a o ? ? 4[L] 4[L]\n"
+                              "4[B] . 4[B] . 4[B] . 4[B] . 4[B]",
+                              "census"));
+    EXPECT_EQ(census.bricks, 28);
+    EXPECT_EQ(census.shelved, 8);
+    // Two lasers, a portal pair and two angle changers are too few to lean on; the shelf's gaps are no narrow ways.
+    EXPECT_THAT(census.devices, ElementsAre("narrow ways in", "side barriers"));
 }
 
 }  // namespace

@@ -58,22 +58,31 @@ constexpr int kSweepSeeds = 20;
 
 TEST(LevelSweep, FixedAimsRarelyWinFromLevel21AndInTheEvent) {
     if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
-    const auto reports =
-        Playtest(AimingLevels(), {.carefulSeeds = 0, .hastySeeds = 0, .randomSeeds = 0, .fixedAims = true});
+    const auto reports = Playtest(
+        AimingLevels(),
+        {.carefulSeeds = 0, .hastySeeds = 0, .randomSeeds = 0, .lookerSeeds = 0, .fixedAims = true, .census = false});
     EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
 }
 
 TEST(LevelSweep, TheCarefulPlayerWinsEveryLevelAndTakesItsTime) {
     if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
-    const auto reports =
-        Playtest(LevelId::All(), {.carefulSeeds = kSweepSeeds, .hastySeeds = 0, .randomSeeds = 0, .fixedAims = false});
+    const auto reports = Playtest(LevelId::All(), {.carefulSeeds = kSweepSeeds,
+                                                   .hastySeeds = 0,
+                                                   .randomSeeds = 0,
+                                                   .lookerSeeds = 0,
+                                                   .fixedAims = false,
+                                                   .census = false});
     EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
 }
 
 TEST(LevelSweep, EveryTenthLevelIsHarderThanItsWaveAndTheNextEasier) {
     if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
-    const auto reports = Playtest(
-        LevelId::All(), {.carefulSeeds = 0, .hastySeeds = kSweepSeeds, .randomSeeds = kSweepSeeds, .fixedAims = false});
+    const auto reports = Playtest(LevelId::All(), {.carefulSeeds = 0,
+                                                   .hastySeeds = kSweepSeeds,
+                                                   .randomSeeds = kSweepSeeds,
+                                                   .lookerSeeds = 0,
+                                                   .fixedAims = false,
+                                                   .census = false});
     EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
 }
 

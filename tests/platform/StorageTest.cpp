@@ -106,8 +106,12 @@ TEST_F(StorageTest, SettingsOverrideTheAddressesAndAMistakeIsNamed) {
     files::Replace(PathOf("settings.json"), R"({"webHost": "https://games.example.org"})");
     LaunchScene();
     EXPECT_EQ(Services::Get().Config().ContactPage(), "https://games.example.org/contact//");
-    files::Replace(PathOf("settings.json"), R"({"webhost": ""})");
-    EXPECT_THAT([&] { LaunchScene(); }, ThrowsMessage<std::runtime_error>(HasSubstr("no setting \"webhost\"")));
+    for (const auto& [text, said] : {std::pair{R"({"webhost": ""})", "no setting \"webhost\""},
+                                     {"{\"webHost\": \"\xFF\"}", "settings.json is not UTF-8 text"},
+                                     {"[]", "settings.json is not a JSON object"}}) {
+        files::Replace(PathOf("settings.json"), text);
+        EXPECT_THAT([&] { Launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr(said)));
+    }
 }
 
 TEST_F(StorageTest, TheEventFileStaysBoundedAndKeepsItsNewestWholeLines) {

@@ -21,6 +21,10 @@ TEST_F(Aiming, FollowsThePointerWithinItsLimits) {
         EXPECT_NEAR(Lean(shooter().mainAim), lean, 0.01);
         EXPECT_NEAR(Lean(shooter().mirrorAim), -lean, 0.01);
     }
+    // Straight down, which mirrors onto itself, would send the volley into the floor.
+    PointAt({0, -1});
+    EXPECT_NEAR(Lean(shooter().mainAim), 85, 0.01);
+    EXPECT_NEAR(Lean(shooter().mirrorAim), 85, 0.01);
 }
 
 TEST_F(Aiming, TheBallFliesThePathThatSuperAimShows) {

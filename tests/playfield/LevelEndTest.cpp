@@ -1,7 +1,11 @@
+#include "bricks/QvHitCatcher.h"
 #include "playfield/FieldTest.h"
 #include "playfield/QvBricksUI.h"
+#include "playfield/QvGameManager.h"
 #include "playfield/QvScore.h"
 #include "profile/QvGameResources.h"
+#include "progression/event/QvEventManager.h"
+#include "progression/piggy/QvPiggyBankController.h"
 #include "ui/QvUIMainController.h"
 
 namespace sf {
@@ -47,10 +51,30 @@ TEST_F(LevelEnd, OnlyNewStarsArePaidAndKept) {
     EXPECT_TRUE(QvBricksUI::Instance->noMoney->Active());
 }
 
-TEST_F(LevelEnd, AnEventWinKeepsItsStarsApartAndUnlocksNoRegularLevel) {
+TEST_F(LevelEnd, TheNewStarsRiseHalfASecondAfterTheWinWhileThePiggyBankIsStillShown) {
+    OpenMenu();
+    resources().SetLevelReached(20);
+    StartLevel("balls 1\nmax-points 10\nfield\n. . . . 1 . . . .", 22);
+    ASSERT_EQ(PlayTurn(0), FieldState::Won);
+    game().Wait(0.6);
+    EXPECT_TRUE(QvPiggyBankController::Instance->piggyAfterLevelCanvas->Active());
+    EXPECT_FALSE(QvUIMainController::Instance->winOpen);
+    EXPECT_EQ(QvBricksUI::Instance->starsGraphic->Current(), "zero-three-star");
+}
+
+TEST_F(LevelEnd, AnEventWinKeepsItsStarsApartAndRaisesTheLevelReachedAsAnyWin) {
     Win(2, 4, true);
     EXPECT_EQ(resources().StarsAmounScoreAIE().at(3), 2);
-    EXPECT_EQ(std::tuple(resources().LevelReached(), resources().Stars()), std::tuple(-1, 0));
+    EXPECT_EQ(std::tuple(resources().LevelReached(), resources().Stars()), std::tuple(3, 0));
+
+    // Where the event can be played at all, it is below the levels reached.
+    QvEventManager& events = *QvEventManager::Instance;
+    constexpr auto kEvent = QvGameManager::LevelMode::AlienInvasionEvent;
+    resources().SetLevelReached(events.GetEvent(kEvent).unlocksAtLevel - 2);
+    ASSERT_TRUE(events.CheckIfLevelUnlocked(kEvent));
+    const int reached = resources().LevelReached();
+    Win(3, QvGameManager::kEventLevels, true);
+    EXPECT_EQ(resources().LevelReached(), reached);
 }
 
 TEST_F(LevelEnd, AWinSurvivesAQuitInItsFirstMoments) {
@@ -154,6 +178,20 @@ TEST_F(LevelEnd, AnAdvertSweepsTheBottomRow) {
     EXPECT_EQ(std::tuple(CountAt(8, 0), CountAt(7, 8), LiveBricks()), std::tuple(0, 60, 3));
 }
 
+// Its death has been counted already; counting it again would leave the field short of a brick.
+TEST_F(LevelEnd, ASweepLeavesASpecialBrickThatIsAlreadyDyingToItself) {
+    Lose("start-row 4\nfield\n. . . . . . . . 50\n. . . . . . . . .\n. . . . . . . . .\nB#5 . . . . . . . .");
+    const Handle<Node> bomb = grid().ObjectAt(8, 0);
+    bomb->Get<QvHitCatcher>()->SetToOneAndHit();
+    grid().ContinueFor100();
+    game().Step();
+    ASSERT_EQ(grid().ObjectAt(8, 0), bomb);
+
+    EXPECT_EQ(FinishTurn(), FieldState::Ready);
+    EXPECT_EQ(std::tuple(LiveBricks(), shooter().bricksAmount), std::tuple(1, 1));
+    EXPECT_EQ(PlayTurn(0), FieldState::Ready);
+}
+
 TEST_F(LevelEnd, ASweepOfTheLastBrickWinsOrWaitsForTheNextShot) {
     Lose("start-row 7\nfield\n9 . . . . . . . .");
     grid().ContinueFor100();
@@ -177,6 +215,30 @@ TEST_F(LevelEnd, TheOfferRunsOutAfterEightSecondsAndCostsALife) {
     game().Click("fail.restart");
     EXPECT_EQ(FinishTurn(), FieldState::Ready);
     EXPECT_EQ(std::tuple(resources().Lives(), CountAt(4, 0)), std::tuple(lives - 1, 40));
+}
+
+// The offer that runs out takes the failure's life; whichever way the player then goes, it takes no other.
+TEST_F(LevelEnd, OneFailureCostsOneLifeWhicheverWayOut) {
+    constexpr std::string_view kCost = "Leaving costs a life";
+    for (const std::string_view way : {"fail.restart", "fail.leave", "fail.close"}) {
+        Lose();
+        const int lives = resources().Lives();
+        game().Wait(1);
+        EXPECT_TRUE(game().Shows(kCost)) << way;
+        game().Wait(8);
+        EXPECT_FALSE(game().Shows(kCost)) << way;
+        game().Click(way);
+        game().Wait(2);
+        EXPECT_EQ(resources().Lives(), lives - 1) << way;
+    }
+}
+
+TEST_F(LevelEnd, LeavingBeforeTheOfferRunsOutCostsALife) {
+    Lose();
+    const int lives = resources().Lives();
+    game().Click("fail.close");
+    game().Wait(9);
+    EXPECT_EQ(resources().Lives(), lives - 1);
 }
 
 TEST_F(LevelEnd, TooFewCoinsLeadToTheStoreAndBack) {

@@ -130,18 +130,22 @@ TEST_F(Volley, TheLastBrickDyingBetweenTurnsBringsOneNewRowAtOnceInARegularLevel
 TEST_F(Volley, PoisonTakingTheLastBrickAtATurnsEndBringsOneMoreRowOrTheWin) {
     const std::string emptyRow = ". . . . . . . . .\n";
     const std::string brickRow = "80 . . . . . . . .\n";
-    const std::tuple<std::string, FieldState, int> cases[] = {
-        {emptyRow, FieldState::Won, 1},
-        {emptyRow + emptyRow, FieldState::Won, 2},
-        {brickRow + brickRow + emptyRow, FieldState::Ready, 2},
+    const std::tuple<std::string, bool, FieldState, int> cases[] = {
+        {emptyRow, false, FieldState::Won, 1},
+        {emptyRow + emptyRow, false, FieldState::Won, 2},
+        {brickRow + brickRow + emptyRow, false, FieldState::Ready, 2},
+        // An event level, which has no recall either, brings its next row with the next volley.
+        {emptyRow, true, FieldState::Won, 1},
+        {emptyRow + emptyRow, true, FieldState::Ready, 1},
     };
-    for (const auto& [feed, state, rowsFed] : cases) {
-        StartLevel("balls 1\nfeed\n" + feed + "field\n1 . . . . . . . .");
+    for (const auto& [feed, event, state, rowsFed] : cases) {
+        StartLevel("balls 1\nfeed\n" + feed + "field\n1 . . . . . . . .", 1, event);
         grid().Objects<QvBrick>().at(0)->SetPoison();
-        EXPECT_EQ(PlayTurn(0), state) << feed;
+        EXPECT_EQ(PlayTurn(0), state) << feed << event;
         game().Wait(3);
-        EXPECT_EQ(grid().addCounter, rowsFed) << feed;
+        EXPECT_EQ(grid().addCounter, rowsFed) << feed << event;
     }
+    EXPECT_EQ(PlayTurn(0), FieldState::Won);
 }
 
 TEST_F(Volley, AClearedFieldRecallsTheBallsInARegularLevelOnly) {
@@ -189,9 +193,11 @@ TEST_F(Volley, APauseAroundTheTurnsEndNeverStallsTheLevel) {
     }
 }
 
+// Whichever of them takes the last ball in play, that ball is the next launch ball and the turn ends.
 TEST_F(Volley, HolesAndCatchersTakeBallsOutOfPlay) {
-    for (const bool hole : {true, false}) {
-        StartLevel(Wall(5));
+    for (const auto& [hole, balls] : {std::pair{true, 5}, {true, 1}, {false, 5}, {false, 1}}) {
+        SCOPED_TRACE(fmt::format("{} balls into a {}", balls, hole ? "hole" : "catcher"));
+        StartLevel(Wall(balls));
         Node& trap = Scenes::Root().AddChild("Trap");
         trap.Add<Collider>().SetCircle(1).isTrigger = hole;
         if (hole) {
@@ -199,9 +205,9 @@ TEST_F(Volley, HolesAndCatchersTakeBallsOutOfPlay) {
         } else {
             trap.Add<QvBallCatcher>();
         }
-        PlayTurn(0);
+        ASSERT_EQ(PlayTurn(0), FieldState::Ready);
         EXPECT_EQ(CountAt(1, 4), 900);
-        EXPECT_TRUE(BallsAreHome(5));
+        EXPECT_TRUE(BallsAreHome(balls));
         Destroy(trap);
     }
 }

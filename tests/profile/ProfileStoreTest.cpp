@@ -1,12 +1,17 @@
 #include <csignal>
 #include <filesystem>
 
+#include "drive/field/FieldPlay.h"
+#include "playfield/QvBricksUI.h"
 #include "playfield/QvGameManager.h"
+#include "playfield/QvGrid.h"
 #include "profile/QvGameResources.h"
 #include "profile/XmlLoader.h"
 #include "profile/XmlSaver.h"
 #include "profile/forms/ProfileForms.h"
+#include "progression/ProgressionTest.h"
 #include "support/PlayerTest.h"
+#include "ui/QvUIMainController.h"
 
 namespace sf {
 namespace {
@@ -80,6 +85,26 @@ TEST_F(ProfileStoreTest, AFailedWriteIsReportedKeepsTheOldSaveAndLetsTheNextOneT
     EXPECT_EQ(Saved().Hearts, 6);
 }
 
+using SaveFailureTest = ProgressionTest;
+
+TEST_F(SaveFailureTest, APlayerWhoseWinsCannotBeSavedIsToldOnceAndEverySaveTriesAgain) {
+    LaunchToMenu();
+    // A folder where the save is written beside itself refuses every write, even to root.
+    std::filesystem::create_directories(SavePath() + ".new/in-the-way");
+    for (int number = 6; number <= 8; ++number) {
+        Win(number);
+        const bool told = game().WaitUntil([this] { return game().Shows("cannot be saved"); }, 3);
+        EXPECT_EQ(told, number == 6) << number;
+        EXPECT_EQ(game().Shows("Your progress cannot be saved (Is a directory)."), told);
+        LeaveWonLevel();
+        EXPECT_EQ(Saved().LevelReached, 4);
+    }
+    std::filesystem::remove_all(SavePath() + ".new");
+    Win(9);
+    LeaveWonLevel();
+    EXPECT_EQ(Saved().LevelReached, 8);
+}
+
 TEST_F(ProfileStoreTest, AGameKilledAtAnyStepOfASaveLeavesTheOldProfileWhole) {
     player.Hearts = 5;
     LaunchToMenu();
@@ -93,6 +118,24 @@ TEST_F(ProfileStoreTest, AGameKilledAtAnyStepOfASaveLeavesTheOldProfileWhole) {
         EXPECT_EXIT(dieSaving(), testing::KilledBySignal(SIGKILL), "");
         EXPECT_EQ(Saved().Hearts, 5);
     }
+}
+
+TEST_F(ProfileStoreTest, APowerCutAtTheWinWindowKeepsTheLevelsCoins) {
+    LaunchToMenu();
+    const int stars = 3;
+    const int coins = store().Coins() + stars * QvBricksUI::Instance->oneStarNormalCoinPrize;
+    const auto winAndLosePower = [this] {
+        QvGrid::Instance->draftLevel = "balls 1\nmax-points 10\nfield\n. . . . 1 . . . .";
+        StartRegularLevel(game(), 7);
+        AwaitTurn(game());
+        Shoot(game(), 0);
+        AwaitTurn(game());
+        game().WaitUntil([] { return QvUIMainController::Instance->winOpen; });
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(winAndLosePower(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Saved().StarsAmountScore.at(6), stars);
+    EXPECT_EQ(Saved().Hearts, coins);
 }
 
 TEST_F(ProfileStoreTest, PauseAndQuitWriteWhatNobodyAskedToSave) {
@@ -137,6 +180,34 @@ TEST_F(ProfileStoreTest, ASaveThatCannotBeOpenedIsNeverReplacedAndThePlayerIsTol
     EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("could not be opened"); }));
     Quit();
     EXPECT_TRUE(std::filesystem::is_symlink(SavePath()));
+}
+
+TEST_F(ProfileStoreTest, StoredSettingsThatCannotBeReadAreSetAsideAndTheGameGoesOn) {
+    const std::string prefs = DataDir() + "/prefs.json";
+    const std::pair<const char*, std::function<void()>> spoilers[] = {
+        {"a folder",
+         [&] {
+             std::filesystem::remove(prefs);
+             std::filesystem::create_directories(prefs + "/inside");
+         }},
+        {"over 64 MiB",
+         [&] {
+             files::Replace(prefs, "{}");
+             std::filesystem::resize_file(prefs, (std::uintmax_t{64} << 20) + 1);
+         }},
+    };
+    for (const auto& [spoiled, spoil] : spoilers) {
+        WriteSave();
+        std::filesystem::remove_all(prefs + ".damaged");
+        spoil();
+        testing::internal::CaptureStderr();
+        ASSERT_NO_THROW(Launch()) << spoiled;
+        ReachMenu();
+        Quit();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("kept as " + prefs + ".damaged")) << spoiled;
+        EXPECT_TRUE(files::Exists(prefs + ".damaged")) << spoiled;
+        EXPECT_THAT(files::Read(prefs).value_or(""), HasSubstr("instalDate")) << spoiled;
+    }
 }
 
 TEST_F(ProfileStoreTest, TheOneTimeUpgradesHappenOncePerDevice) {

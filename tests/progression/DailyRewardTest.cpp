@@ -1,3 +1,6 @@
+#include "drive/field/FieldPlay.h"
+#include "playfield/QvBricksUI.h"
+#include "playfield/QvGrid.h"
 #include "progression/ProgressionTest.h"
 #include "progression/daily/DailyRewardInfo.h"
 #include "progression/daily/DailyRewardsManager.h"
@@ -103,6 +106,71 @@ TEST_F(Calendar, CountsDownToMidnightAndDoesNotBreakIntoALevel) {
     const Wealth before = Wealth::Held();
     Click("daily.day2");
     EXPECT_EQ(Wealth::Held(), before + WorthOfDay(2));
+}
+
+// Opened over a lost level, the calendar would hide the continue offer until its countdown had run out.
+TEST_F(Calendar, MidnightLeavesALostLevelsContinueOfferInSight) {
+    constexpr double kOfferSeconds = 8;
+    player.Hearts = QvBricksUI::kContinuePrice;
+    LaunchToMenu();
+    QvGrid::Instance->draftLevel = "balls 1\nstart-row 7\nfield\n99 . . . . . . . .\n";
+    StartRegularLevel(game(), 6);
+    ASSERT_EQ(AwaitTurn(game()), FieldState::Ready);
+    Shoot(game(), 0);
+    ASSERT_EQ(AwaitTurn(game()), FieldState::Lost);
+    ASSERT_TRUE(game().WaitUntil([] { return ui().failOpen; }));
+
+    game().app().JumpClock((DateTime::Today().AddDays(1) - DateTime::Now()).TotalSeconds());
+    game().Wait(kOfferSeconds / 2);
+    EXPECT_FALSE(ui().rewardsOpen);
+    EXPECT_TRUE(game().CanTap("fail.continue"));
+}
+
+// Game time runs up to three times faster in a long volley; the day still ends at the clock's midnight.
+TEST_F(Calendar, AFastVolleyBringsNoRewardBeforeMidnight) {
+    constexpr double kSecondsToMidnight = 60;
+    options.now = options.now->Date().AddDays(1).AddSeconds(-kSecondsToMidnight);
+    player.DailyRewardInfo = {options.now->Date().ToString(), 0};
+    LaunchToMenu();
+    const DateTime midnight = DateTime::Today().AddDays(1);
+    const double gameTimeAtStart = Time::Elapsed();
+
+    QvGrid::Instance->draftLevel = "balls 300\nfield\n900 900 900 900 900 900 900 900 900";
+    StartRegularLevel(game(), 6);
+    ASSERT_EQ(AwaitTurn(game()), FieldState::Ready);
+    while (DateTime::Now() < midnight.AddSeconds(-3)) {
+        if (CurrentFieldState() == FieldState::Ready) Shoot(game(), 70);
+        game().Step();
+    }
+    ASSERT_GT(Time::Elapsed() - gameTimeAtStart, kSecondsToMidnight + 10) << "the volley sped up";
+    EXPECT_FALSE(calendar().rewardReady);
+
+    game().Back();
+    Click("pause.leave");
+    ReachMenu();
+    const Wealth before = Wealth::Held();
+    Click("tab.store");
+    Click("store.daily");
+    game().Tap("daily.collect");
+    EXPECT_EQ(Wealth::Held(), before) << "today's reward was taken already";
+
+    ASSERT_TRUE(game().WaitUntil([] { return calendar().rewardReady; }, 10));
+    EXPECT_GE(DateTime::Now(), midnight);
+    game().Tap("daily.collect");
+    EXPECT_EQ(Wealth::Held(), before + WorthOfDay(1));
+}
+
+TEST_F(Calendar, TheLastDayOfTheCalendarRunsOutAndTheGameGoesOn) {
+    options.now = DateTime(9999, 12, 31, 23, 59, 58);
+    LaunchToCalendar(1, 0);
+    Click("daily.collect");
+    game().Wait(5);
+    EXPECT_EQ(calendar().collectBtnText->text, "00:00");
+    Click("daily.close");
+    ReachMenu();
+    Win(6);
+    LeaveWonLevel();
+    EXPECT_EQ(Saved().LevelReached, 5);
 }
 
 }  // namespace

@@ -134,9 +134,13 @@ TEST_F(LivesTest, InfiniteLivesAreBoughtKeptOverAQuitAndEndInARefill) {
     LaunchToMenu();
     Lose(3);
     game().Click("top.lives");
+    EXPECT_TRUE(game().WaitUntil([this] { return game().Shows("A life comes back every 30 minutes."); }, 2));
     game().Click("lives.infinite");
     EXPECT_EQ(Count(), "∞");
     EXPECT_FALSE(ui().shopPopUpOpen);
+    // The window says what holds now: no refill, and a purchase that adds to the time.
+    EXPECT_FALSE(game().Shows("A life comes back"));
+    EXPECT_TRUE(game().Shows("3 more hours"));
     game().Click("lives.infinite");
     EXPECT_TRUE(Shown(ui().purchaseSucceedMenu));
     game().Click("message.close");

@@ -79,5 +79,24 @@ TEST_F(Piggy, ItsCoinsAreLostOnlyWhenTheTimeRunsOutInPlay) {
               std::tuple(0, 0, 1, false));
 }
 
+TEST_F(Piggy, TimeThatRanOutWhileTheGameWasClosedIsGivenAnewTheDayAfterItsEnd) {
+    LaunchWithSavings(capacity / 2);
+    const DateTime end = store().PiggyEndDate();
+    const std::string countdown = fmt::format("{:02}d13h", bank().daysDuration - 1);
+    ASSERT_TRUE(game().Shows(countdown));
+
+    ComeBackAfter(bank().daysDuration * kDay);
+    EXPECT_EQ(DateTime::Today(), end);
+    EXPECT_EQ(std::tuple(store().PiggyEndDate(), store().PiggyCurrentAmount()), std::tuple(end, capacity / 2));
+    EXPECT_FALSE(game().Shows(countdown));
+    Click("map.piggy");
+    EXPECT_TRUE(game().FindControl("piggy.break")->enabled);
+    Click("piggy.close");
+
+    ComeBackAfter(kDay);
+    EXPECT_EQ(store().PiggyEndDate(), DateTime::Today().AddDays(bank().daysDuration));
+    EXPECT_TRUE(game().Shows(countdown));
+}
+
 }  // namespace
 }  // namespace sf

@@ -73,6 +73,18 @@ TEST_F(Questing, AFinishedQuestWaitsAcrossARestartAndPaysOnce) {
     EXPECT_EQ(store().Coins(), coins + 60 + 50);
 }
 
+// A save can hold a quest still in progress whose count is at its target: the bar is full, but only a finished
+// quest can be claimed, so its button must not offer what the claim would refuse.
+TEST_F(Questing, AFullBarOnAQuestStillInProgressOffersNoClaim) {
+    constexpr int kPastAnyTarget = 99;
+    player.QuestsInfo = {{}, Running(kPastAnyTarget)};
+    LaunchToMenu();
+    ReopenWindow();
+    EXPECT_EQ(quests().daily[kGiftSlot].fill->fillAmount, 1);
+    EXPECT_TRUE(quests().daily[kGiftSlot].active);
+    EXPECT_FALSE(game().FindControl(fmt::format("quests.claim{}", kGiftSlot))->enabled);
+}
+
 TEST_F(Questing, ARestartBringsTheStoredQuestsBackAndOnlyANewDeviceDrawsTheFirstOnes) {
     constexpr int kVideoSlot = 3, kSnakeSlot = 5, kDuelSlot = 10;
     const Quest never{false, 0, -1, -1};

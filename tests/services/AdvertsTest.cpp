@@ -1,3 +1,6 @@
+#include <csignal>
+
+#include "playfield/QvBricksUI.h"
 #include "playfield/QvMainScript.h"
 #include "services/AdvertTest.h"
 #include "services/adverts/AdFormats.h"
@@ -149,6 +152,15 @@ TEST_F(AdvertTest, AVideoDoesNotRunOnInTheBackground) {
     EXPECT_EQ(store().Coins(), 40);
 }
 
+TEST_F(AdvertTest, ABannerShownDuringAVideoLeavesTheVideosReward) {
+    LaunchToMenu();
+    adverts().ADS_ShowAd(Location::ShopCoin, AdType::RewardedVideo);
+    game().Wait(1);
+    adverts().ADS_ShowAd(Location::LevelsBegin, AdType::Banner);
+    game().Wait(5);
+    EXPECT_EQ(store().Coins(), 40);
+}
+
 TEST_F(AdvertTest, ARewardForALevelThatWasLeftDoesNoHarm) {
     LaunchToMenu();
     const int balls = QvMainScript::Instance->ballsAmount;
@@ -161,6 +173,26 @@ TEST_F(AdvertTest, ARewardForALevelThatWasLeftDoesNoHarm) {
     EXPECT_EQ(CurrentFieldState(), FieldState::None);
     EXPECT_EQ(QvMainScript::Instance->ballsAmount, balls);
     EXPECT_FALSE(QvGrid::Instance->startingWithProp);
+}
+
+// Nothing else in the win window saves after a video has doubled the level's coins.
+TEST_F(AdvertTest, APowerCutAfterTheLevelsCoinsAreDoubledKeepsThem) {
+    constexpr int kLevel = 10;
+    LaunchToMenu();
+    const int before = store().Coins();
+    const auto doubleAndLosePower = [&] {
+        BeginLevel(kEasyLevel, kLevel);
+        ASSERT_EQ(PlayOneShot(), FieldState::Won);
+        ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("win.double"); }));
+        const int once = store().Coins() - before;
+        Watch("win.double");
+        ASSERT_EQ(store().Coins(), before + 2 * once);
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(doubleAndLosePower(), testing::KilledBySignal(SIGKILL), "");
+    const int stars = Saved().StarsAmountScore.at(kLevel - 1);
+    ASSERT_GT(stars, 0);
+    EXPECT_EQ(Saved().Hearts, before + 2 * stars * QvBricksUI::Instance->oneStarNormalCoinPrize);
 }
 
 TEST_F(AdvertTest, TheBannerCoversNoControlAndItsCardHoldsTheVolley) {

@@ -53,7 +53,7 @@ TEST_F(MenuEntryTest, EachRatingStageAsksOnceAndNoneAfterARating) {
     ReachMenu();
     EXPECT_EQ(Services::Get().Events().CountOf("rate_us_click"), 1);
     EXPECT_EQ(store().Lives(), 6);
-    EXPECT_THAT(game().app().services().OpenedPages(), testing::ElementsAre(testing::StartsWith("market://")));
+    EXPECT_THAT(game().app().services().OpenedPages(), testing::ElementsAre(Services::Get().Config().StorePage()));
 
     player.LevelReached = 80;
     LaunchToMenu();

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "ui/MenuTest.h"
 
 namespace sf {
@@ -130,6 +132,32 @@ TEST_F(WindowLayerTest, TheSettingsSwitchSoundOpenPagesAndQuit) {
     EXPECT_TRUE(game().app().HasQuit());
     EXPECT_TRUE(Saved().SettingsInfo->Sound);
     EXPECT_FALSE(Saved().SettingsInfo->Music);
+}
+
+TEST_F(WindowLayerTest, OnlyWebPagesAreOpened) {
+    struct Case {
+        const char* address;
+        bool opens;
+    };
+    for (const auto& [address, opens] : {Case{"file:///etc/passwd", false},
+                                         {"javascript:alert(1)", false},
+                                         {"data:text/html,<b>hi</b>", false},
+                                         {"/etc/passwd", false},
+                                         {"--help", false},
+                                         {"market://details?id=x", false},
+                                         {"https:///etc/passwd", false},
+                                         {"https://games.example.org/a b", false},
+                                         {"HTTPS://games.example.org/privacy", true},
+                                         {"http://games.example.org", true}}) {
+        const nlohmann::json settings = {{"webHost", address}, {"privacyPath", ""}};
+        files::Replace(DataDir() + "/settings.json", settings.dump());
+        LaunchToMenu();
+        testing::internal::CaptureStderr();
+        for (const char* control : {"top.settings", "settings.privacy"}) game().Click(control);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(game().app().services().OpenedPages(), std::vector<std::string>(opens, address)) << address;
+        EXPECT_EQ(log.find("only http and https pages") == log.npos, opens) << address;
+    }
 }
 
 }  // namespace

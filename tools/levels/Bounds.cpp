@@ -1,6 +1,7 @@
 #include "levels/Bounds.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "playfield/QvGameManager.h"
 
@@ -44,6 +45,50 @@ void CheckLevel(const LevelReport& report, Faults& faults) {
         faults.push_back(fmt::format("level {}: a careful game lasts {} turns", name, careful.FewestTurns()));
 }
 
+void CheckLooker(const std::vector<LevelReport>& reports, Faults& faults) {
+    for (const LookerBound& bound : kLookerBounds) {
+        const RangeReport range = Range(reports, bound.event, bound.first, bound.last);
+        const Record looker = range.All(&LevelReport::looker);
+        if (!looker.games.empty() && Share(looker, Won) < bound.fewestWins) {
+            faults.push_back(
+                fmt::format("levels {}: the looker wins {}% of its first tries", range.name, looker.WinPercent()));
+        }
+    }
+    for (const LevelReport& report : reports) {
+        if (report.looker.games.empty()) continue;
+        const bool beforeAiming = !report.level.event && report.level.number == kLevelBeforeAiming;
+        if (Share(report.looker, Won) < (beforeAiming ? kFewestLookerWinsBeforeAiming : kFewestLookerWinsOnALevel)) {
+            faults.push_back(fmt::format("level {}: the looker wins {}% of its first tries", report.level.Name(),
+                                         report.looker.WinPercent()));
+        }
+    }
+}
+
+// The share of levels of shelves is taken over the aiming levels counted; a run's devices only once the whole run is.
+void CheckCensus(const std::vector<LevelReport>& reports, Faults& faults) {
+    const RangeReport aiming = Range(reports, false, kFirstAimingLevel, QvGameManager::kRegularLevels);
+    int counted = 0, shelves = 0;
+    for (const LevelReport& level : aiming.levels) {
+        if (level.census) ++counted, shelves += level.census->Shelves();
+    }
+    if (shelves > counted * kMostShelfLevels) {
+        faults.push_back(fmt::format("levels {}: {} of {} have more than a third of their bricks shelved", aiming.name,
+                                     shelves, counted));
+    }
+
+    for (const RangeReport& run : AimingRuns(reports)) {
+        const auto counted = [](const LevelReport& level) { return level.census.has_value(); };
+        if (run.levels.size() < kWave || !std::ranges::all_of(run.levels, counted)) continue;
+        std::set<std::string> devices;
+        for (const LevelReport& level : run.levels)
+            devices.insert(level.census->devices.begin(), level.census->devices.end());
+        if (std::ssize(devices) < kFewestDevicesInARun) {
+            faults.push_back(fmt::format("levels {} lean on {} devices: {}", run.name, devices.size(),
+                                         devices.empty() ? "none" : fmt::format("{}", fmt::join(devices, ", "))));
+        }
+    }
+}
+
 // A tenth level stands above the nine before it, and the next one below it, as the players who do not weigh every aim
 // find them: the random player tells the first levels apart, and the hasty one those that want aiming.
 void CheckWaves(const std::vector<LevelReport>& reports, Faults& faults) {
@@ -82,11 +127,21 @@ std::vector<RangeReport> AimingRanges(const std::vector<LevelReport>& reports) {
             Range(reports, true, 1, QvGameManager::kEventLevels)};
 }
 
+std::vector<RangeReport> AimingRuns(const std::vector<LevelReport>& reports) {
+    std::vector<RangeReport> runs;
+    for (int first = kFirstAimingLevel; first <= QvGameManager::kRegularLevels; first += kWave)
+        runs.push_back(Range(reports, false, first, first + kWave - 1));
+    runs.push_back(Range(reports, true, 1, QvGameManager::kEventLevels));
+    return runs;
+}
+
 std::vector<std::string> BrokenBounds(const std::vector<LevelReport>& reports) {
     Faults faults;
     for (const RangeReport& range : AimingRanges(reports)) CheckAiming(range, faults);
     for (const LevelReport& report : reports) CheckLevel(report, faults);
     CheckWaves(reports, faults);
+    CheckLooker(reports, faults);
+    CheckCensus(reports, faults);
     return faults;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "levels/Census.h"
 #include "levels/LevelId.h"
 #include "platform/core/Data.h"
 #include "playfield/level/LevelFile.h"
@@ -16,13 +17,6 @@ using Kind = QvLevel::brickTypes;
 using Slot = QvLevel::GameGridSlot;
 using Rows = std::vector<QvLevel::GameGridRow>;
 using Faults = std::vector<std::string>;
-
-// The whole level from the top, as it would look with every row in place.
-Rows WholePicture(const QvLevel& level) {
-    Rows rows(level.additionalRows.rbegin(), level.additionalRows.rend());
-    rows.insert(rows.end(), level.gameGridRow.begin(), level.gameGridRow.end());
-    return rows;
-}
 
 // Which cells are taken, written the same for a layout and its mirror image.
 std::string Outline(const Rows& rows) {

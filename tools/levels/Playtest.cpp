@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kFlattestFixedAim = 85;
 constexpr float kFixedAimStep = 5;
-constexpr const char* kStyleNames[] = {"careful", "hasty", "random"};
+constexpr const char* kStyleNames[] = {"careful", "hasty", "random", "looker"};
 
 std::vector<double> SortedWins(const Record& record, double (*measure)(const LevelResult&)) {
     std::vector<double> values;
@@ -52,7 +52,7 @@ LevelResult Play(const Trial& trial) {
     if (trial.fixedAim) return Autoplay(driver, [aim = *trial.fixedAim] { return aim; });
     // Each level draws its own aims, or one lucky seed would flatter them all.
     const int aims = trial.seed * 1000 + trial.level.number;
-    constexpr Player (*kPlayers[])(std::uint64_t) = {CarefulPlayer, HastyPlayer, RandomPlayer};
+    constexpr Player (*kPlayers[])(std::uint64_t) = {CarefulPlayer, HastyPlayer, RandomPlayer, LookerPlayer};
     return Autoplay(driver, kPlayers[static_cast<int>(trial.style)](aims));
 }
 
@@ -81,18 +81,22 @@ int Record::FewestTurns() const {
 }
 
 std::string LevelReport::Heading() {
-    return "level  careful  hasty  random  fixed  fewest  turns  seconds  1 star  2 stars  3 stars  max-points?";
+    return "level  careful  hasty  random  looker  fixed  fewest  turns  seconds  1 star  2 stars  3 stars  "
+           "max-points?";
 }
 
 std::string LevelReport::Row() const {
-    return fmt::format("{:>5}  {:>7}  {:>6}  {:>5}  {:>5}  {:>6}  {:>5.0f}  {:>7.0f}  {:>6}  {:>7}  {:>7}  {:>11}",
-                       level.Name(), WinPercent(careful), WinPercent(hasty), WinPercent(random), WinPercent(fixed),
-                       careful.FewestTurns(), careful.Median(GameTurns), careful.Median(GameSeconds), careful.Wins(1),
-                       careful.Wins(2), careful.Wins(3), SuggestedMaxPoints());
+    return fmt::format(
+        "{:>5}  {:>7}  {:>6}  {:>5}  {:>6}  {:>5}  {:>6}  {:>5.0f}  {:>7.0f}  {:>6}  {:>7}  {:>7}  {:>11}",
+        level.Name(), WinPercent(careful), WinPercent(hasty), WinPercent(random), WinPercent(looker), WinPercent(fixed),
+        careful.FewestTurns(), careful.Median(GameTurns), careful.Median(GameSeconds), careful.Wins(1), careful.Wins(2),
+        careful.Wins(3), SuggestedMaxPoints());
 }
 
 int LevelReport::SuggestedMaxPoints() const {
-    const auto points = SortedWins(careful, [](const LevelResult& game) -> double { return game.points; });
+    const auto winPoints = [](const LevelResult& game) -> double { return game.points; };
+    std::vector<double> points = SortedWins(looker, winPoints);
+    if (points.empty()) points = SortedWins(careful, winPoints);
     return points.empty() ? 0 : static_cast<int>(points[(points.size() - 1) * 3 / 4]) / 10 * 10;
 }
 
@@ -112,31 +116,34 @@ std::vector<float> LevelReport::WinningAims() const {
 }
 
 std::string RangeReport::Heading() {
-    return "levels    careful  3 stars  hasty  random  fewest  turns  seconds   fixed  strongest aim";
+    return "levels    careful  3 stars  hasty  random  looker  fewest  turns  seconds   fixed  strongest aim";
 }
 
 std::string RangeReport::Row() const {
-    Record careful, hasty, random, fixed;
+    const Record careful = All(&LevelReport::careful), hasty = All(&LevelReport::hasty);
+    const Record random = All(&LevelReport::random), looker = All(&LevelReport::looker),
+                 fixed = All(&LevelReport::fixed);
     std::vector<double> seconds;
-    for (const LevelReport& level : levels) {
-        fixed.games.insert(fixed.games.end(), level.fixed.games.begin(), level.fixed.games.end());
-        careful.games.insert(careful.games.end(), level.careful.games.begin(), level.careful.games.end());
-        hasty.games.insert(hasty.games.end(), level.hasty.games.begin(), level.hasty.games.end());
-        random.games.insert(random.games.end(), level.random.games.begin(), level.random.games.end());
-        seconds.push_back(level.careful.Median(GameSeconds));
-    }
+    for (const LevelReport& level : levels) seconds.push_back(level.careful.Median(GameSeconds));
     const auto wins = std::ranges::count(careful.games, true, &LevelResult::won);
     const double threeStars = wins == 0 ? 0 : static_cast<double>(careful.Wins(3)) / static_cast<double>(wins);
     const auto [shortest, longest] = std::ranges::minmax(seconds);
     const auto [aim, share] = StrongestAim();
     const bool unaimed = fixed.games.empty();
-    return fmt::format("{:<8}  {:>7}  {:>7}  {:>5}  {:>6}  {:>6}  {:>5.0f}  {:>3.0f}–{:<3.0f}  {:>6}  {}", name,
+    return fmt::format("{:<8}  {:>7}  {:>7}  {:>5}  {:>6}  {:>6}  {:>6}  {:>5.0f}  {:>3.0f}–{:<3.0f}  {:>6}  {}", name,
                        WinPercent(careful), wins == 0 ? "-" : Percent(threeStars), WinPercent(hasty),
-                       WinPercent(random), careful.FewestTurns(), careful.Median(GameTurns), shortest, longest,
-                       unaimed ? "-" : Percent(FixedShare()),
+                       WinPercent(random), WinPercent(looker), careful.FewestTurns(), careful.Median(GameTurns),
+                       shortest, longest, unaimed ? "-" : Percent(FixedShare()),
                        unaimed      ? "-"
                        : share == 0 ? "none"
                                     : fmt::format("{:+.0f}°: {}", aim, Percent(share)));
+}
+
+Record RangeReport::All(Record LevelReport::*player) const {
+    Record all;
+    for (const LevelReport& level : levels)
+        all.games.insert(all.games.end(), (level.*player).games.begin(), (level.*player).games.end());
+    return all;
 }
 
 double RangeReport::FixedShare() const {
@@ -184,6 +191,7 @@ std::vector<LevelReport> Playtest(const std::vector<LevelId>& levels, const Swee
         for (int seed = 1; seed <= sweep.carefulSeeds; ++seed) trials.push_back({level, Style::Careful, seed});
         for (int seed = 1; seed <= sweep.hastySeeds; ++seed) trials.push_back({level, Style::Hasty, seed});
         for (int seed = 1; seed <= sweep.randomSeeds; ++seed) trials.push_back({level, Style::Random, seed});
+        for (int seed = 1; seed <= sweep.lookerSeeds; ++seed) trials.push_back({level, Style::Looker, seed});
         for (const float aim : aims) trials.push_back({.level = level, .fixedAim = aim});
     }
     const std::vector<LevelResult> results =
@@ -204,8 +212,9 @@ std::vector<LevelReport> Playtest(const std::vector<LevelId>& levels, const Swee
     auto next = results.begin();
     const auto take = [&](std::size_t count) { return Record{{std::exchange(next, next + count), next}}; };
     for (const LevelId level : levels)
-        reports.push_back(
-            {level, take(sweep.carefulSeeds), take(sweep.hastySeeds), take(sweep.randomSeeds), take(aims.size())});
+        reports.push_back({level, take(sweep.carefulSeeds), take(sweep.hastySeeds), take(sweep.randomSeeds),
+                           take(sweep.lookerSeeds), take(aims.size()),
+                           sweep.census ? std::optional(TakeCensus(level)) : std::nullopt});
     return reports;
 }
 

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "drive/field/FieldPlay.h"
+#include "levels/Census.h"
 #include "levels/LevelId.h"
 #include "levels/Workers.h"
 
 namespace sf {
 
 /// Which of the players chooses the aims.
-enum class Style { Careful, Hasty, Random };
+enum class Style { Careful, Hasty, Random, Looker };
 
 /// One level played once from a new run. The same trial always goes the same way.
 struct Trial {
@@ -46,11 +47,15 @@ struct LevelReport {
     Record careful;
     Record hasty;
     Record random;
+    Record looker;
     Record fixed;
+    /// Absent unless the sweep takes it.
+    std::optional<Census> census;
 
     static std::string Heading();
     std::string Row() const;
-    /// A star reference that about a quarter of the careful player's wins reach.
+    /// A star reference that about a quarter of the looker's wins reach, or of the careful player's while the looker
+    /// wins none.
     int SuggestedMaxPoints() const;
     /// The first seed with which the careful player does best; 0 when it never wins.
     int BestSeed() const;
@@ -65,6 +70,8 @@ struct RangeReport {
 
     static std::string Heading();
     std::string Row() const;
+    /// One player's games on every level of the run.
+    Record All(Record LevelReport::*player) const;
     /// The share of the fixed-angle games won.
     double FixedShare() const;
     /// The fixed aim that wins the most levels, with the share of the levels that it wins.
@@ -82,8 +89,11 @@ struct Sweep {
     int carefulSeeds = 10;
     int hastySeeds = 10;
     int randomSeeds = 10;
+    int lookerSeeds = 10;
     /// One game for each of `FixedAims`.
     bool fixedAims = true;
+    /// Counts each level's shelves and devices, for the bounds on them.
+    bool census = true;
     /// Games played at once.
     int workers = AllCores();
 };

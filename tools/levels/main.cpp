@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "levels/Bounds.h"
+#include "levels/Census.h"
 #include "levels/Check.h"
 #include "levels/Playtest.h"
 #include "levels/Sheet.h"
@@ -24,6 +25,7 @@ std::vector<LevelId> Chosen(const std::vector<std::string>& names) {
 bool Check() {
     const std::vector<std::string> faults = CheckLevels();
     for (const std::string& fault : faults) fmt::print("{}\n", fault);
+    for (const std::string& line : CensusLines()) fmt::print("{}\n", line);
     fmt::print("{} levels checked, {} faults\n", LevelId::All().size(), faults.size());
     return faults.empty();
 }
@@ -41,18 +43,19 @@ int main(int argc, char** argv) {
     std::vector<std::string> names;
     std::string file;
     sf::Sweep sweep;
-    std::optional<int> hastySeeds, randomSeeds;
+    std::optional<int> hastySeeds, randomSeeds, lookerSeeds;
 
     CLI::App parser("Checks, plays and draws the levels of Shatterfield.");
     parser.require_subcommand(1);
     CLI::App* check = parser.add_subcommand("check", "Validate every level");
-    CLI::App* playtest =
-        parser.add_subcommand("playtest", "Play the levels with a careful, a hasty, a random and a fixed-angle player");
+    CLI::App* playtest = parser.add_subcommand(
+        "playtest", "Play the levels with a careful, a hasty, a random, a looking and a fixed-angle player");
     playtest->add_option("--seeds", sweep.carefulSeeds, "Games for each player and level")->check(CLI::Range(0, 10000));
     playtest->add_option("--hasty-seeds", hastySeeds, "Another number for the hasty player")
         ->check(CLI::Range(0, 10000));
     playtest->add_option("--random-seeds", randomSeeds, "Another number for the random player")
         ->check(CLI::Range(0, 10000));
+    playtest->add_option("--looker-seeds", lookerSeeds, "Another number for the looker")->check(CLI::Range(0, 10000));
     bool withoutFixedAims = false;
     playtest->add_flag("--no-fixed-aims", withoutFixedAims, "Leave the fixed-angle player out");
     playtest->add_option("--workers", sweep.workers, "Games played at once")->check(CLI::Range(1, 256));
@@ -69,6 +72,7 @@ int main(int argc, char** argv) {
 
         sweep.hastySeeds = hastySeeds.value_or(sweep.carefulSeeds);
         sweep.randomSeeds = randomSeeds.value_or(sweep.carefulSeeds);
+        sweep.lookerSeeds = lookerSeeds.value_or(sweep.carefulSeeds);
         sweep.fixedAims = !withoutFixedAims;
         const auto reports = sf::Playtest(sf::Chosen(names), sweep);
         fmt::print("{}\n", sf::LevelReport::Heading());

@@ -1,5 +1,7 @@
 #include "challenges/duel/TutorialController.h"
 
+#include <utility>
+
 #include "challenges/duel/Ball.h"
 #include "challenges/duel/DuelMode.h"
 #include "challenges/duel/Paddles.h"
@@ -11,6 +13,9 @@ namespace sf {
 namespace {
 
 constexpr float kSecondsAfterHints = 0.5f;
+constexpr int kPaddleStep = 0;
+constexpr int kPauseStep = 1;
+constexpr int kLastStep = 2;
 
 }  // namespace
 
@@ -32,23 +37,31 @@ Routine TutorialController::Begin(bool withHints) {
 
 Routine TutorialController::ShowHints() {
     tapArea->Show();
-    player1Tutorial->Show();
-    player1Pointer->SetTrigger("player1tutorial");
-    if (DuelIsVsFriend()) {
-        player2Tutorial->Show();
-        player2Pointer->SetTrigger("player2tutorial");
+    // Every frame shows the step that the taps have reached. A button takes one tap a frame and the area goes at
+    // the last step, so no count passes it.
+    for (int shown = -1; finishTutorial != kLastStep;) {
+        const int step = finishTutorial == kPauseStep ? kPauseStep : kPaddleStep;
+        if (std::exchange(shown, step) != step) ShowStep(step);
+        co_await NextFrame();
     }
-    co_await Until([&] { return finishTutorial >= 1; });
-
-    player1Tutorial->Hide();
-    player2Tutorial->Hide();
-    pauseTutorial->Show();
-    pausePointer->SetTrigger("pause");
-    co_await Until([&] { return finishTutorial >= 2; });
-
     pauseTutorial->Hide();
     tapArea->Hide();
     co_await Seconds(kSecondsAfterHints);
+}
+
+void TutorialController::ShowStep(int step) {
+    if (step == kPauseStep) {
+        player1Tutorial->Hide();
+        player2Tutorial->Hide();
+        pauseTutorial->Show();
+        pausePointer->SetTrigger("pause");
+        return;
+    }
+    player1Tutorial->Show();
+    player1Pointer->SetTrigger("player1tutorial");
+    if (!DuelIsVsFriend()) return;
+    player2Tutorial->Show();
+    player2Pointer->SetTrigger("player2tutorial");
 }
 
 void ChoosePongMode::OnStart() {

@@ -15,7 +15,7 @@ public:
     Handle<Node> tapArea;
     Handle<Node> player1Tutorial, player2Tutorial, pauseTutorial;
     Handle<Animator> player1Pointer, player2Pointer, pausePointer;
-    /// The taps so far.
+    /// The taps so far: the paddle hints, the pause hint, and done.
     int finishTutorial = 0;
 
     void PlayTutorialvsAi();
@@ -27,6 +27,7 @@ public:
 private:
     Routine Begin(bool withHints);
     Routine ShowHints();
+    void ShowStep(int step);
 };
 
 /// Sets the scene up for the mode that was chosen, and starts the match.

@@ -55,8 +55,8 @@ void EndPanelController::OnEnable() {
     ReguralMinigame->SetActive(!coins);
     CoinMinigame->SetActive(coins);
 
-    bestScore = coins ? std::nullopt : KeepBestScore(Type, minigameController->Result());
-    Log("highscore for {} is {}", MinigameName(Type), bestScore.value_or(0));
+    bestScore = coins ? 0 : KeepBestScore(Type, minigameController->Result());
+    Log("highscore for {} is {}", MinigameName(Type), bestScore);
     PlayWinSound();
     if (coins) return LeaveWithCoins();
     StartRoutine(ShowResult());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "challenges/framework/MinigameType.h"
@@ -54,8 +53,8 @@ public:
     bool panelOpen = false;
     /// The bar has finished; until then the buttons do nothing.
     bool buttonsReady = false;
-    /// The best score once this game has counted; none until a game has set one.
-    std::optional<float> bestScore;
+    /// The best score once this game has counted.
+    float bestScore = 0;
 
     void PanelOpen() { panelOpen = true; }
     /// A new game, for free.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "challenges/framework/iMinigameController.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
@@ -23,8 +21,8 @@ public:
     void GameOver() override;
     bool IsOver() const { return over_; }
 
-    /// What the best score is measured in; none for a game that sets no record.
-    virtual std::optional<float> Result() const { return static_cast<float>(_score); }
+    /// What the best score is measured in.
+    virtual float Result() const { return static_cast<float>(_score); }
     /// The `_gameOver` event of this controller's class.
     virtual Event<>& GameOverEvent() = 0;
 

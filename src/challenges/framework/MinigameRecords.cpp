@@ -58,11 +58,10 @@ float BestScore(MinigameType type) {
     return Prefs::GetFloat(RecordOf(type).bestScoreKey);
 }
 
-std::optional<float> KeepBestScore(MinigameType type, std::optional<float> result) {
+float KeepBestScore(MinigameType type, float result) {
     const char* key = RecordOf(type).bestScoreKey;
-    if (!result) return Prefs::HasKey(key) ? std::optional(Prefs::GetFloat(key)) : std::nullopt;
-    const float stored = Prefs::GetFloat(key, *result);
-    const float best = type == MinigameType::Snake ? std::min(stored, *result) : std::max(stored, *result);
+    const float stored = Prefs::GetFloat(key, result);
+    const float best = type == MinigameType::Snake ? std::min(stored, result) : std::max(stored, result);
     Prefs::SetFloat(key, best);
     return best;
 }

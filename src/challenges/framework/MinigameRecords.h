@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "challenges/framework/MinigameType.h"
 
 // What the scored challenges keep from game to game. The coin challenge keeps none of it.
@@ -14,8 +12,7 @@ int RewardCap(MinigameType type);
 
 /// 0 before the first game.
 float BestScore(MinigameType type);
-/// Stores a result that beats the best so far, and gives the best now held: none until a game has had a result.
-/// For the snake, lower is better.
-std::optional<float> KeepBestScore(MinigameType type, std::optional<float> result);
+/// Stores a result that beats the best so far, and gives the best now held. For the snake, lower is better.
+float KeepBestScore(MinigameType type, float result);
 
 }  // namespace sf

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <utility>
 
 #include "challenges/framework/MinigameController.h"
@@ -34,10 +33,6 @@ void MGSnakeController::OnStart() {
 
 bool MGSnakeController::Beaten() const {
     return grid->snakeLength() == 0;
-}
-
-std::optional<float> MGSnakeController::Result() const {
-    return Beaten() ? std::optional(_elapsed) : std::nullopt;
 }
 
 void MGSnakeController::ResetBall() {

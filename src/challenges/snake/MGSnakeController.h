@@ -26,8 +26,7 @@ public:
     float Elapsed() const { return _elapsed; }
     /// The whole snake is destroyed.
     bool Beaten() const;
-    /// Only a beaten snake has a time to keep: running out of it is no record.
-    std::optional<float> Result() const override;
+    float Result() const override { return _elapsed; }
 
     void StartTimer() { StartRoutine(GameTimerCRTN()); }
     /// Pulses the countdown once for each whole second.

@@ -141,6 +141,10 @@ void RunOnDesktop(AppOptions options, const std::string& title, Sprite icon) {
     DesktopLoop(app, window).Run();
 }
 
+void ShowError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 std::uint64_t FreshSeed() {
     return std::random_device()();
 }

@@ -50,4 +50,9 @@ std::string EncodeUtf8(std::u32string_view letters) {
     return text;
 }
 
+bool IsUtf8(std::string_view text) {
+    // A bad byte decodes to the replacement character, which encodes to other bytes.
+    return EncodeUtf8(DecodeUtf8(text)) == text;
+}
+
 }  // namespace sf

@@ -4,7 +4,10 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/services/cloud/CloudStore.h"
@@ -26,6 +29,18 @@ bool HasNetworkLink() {
     }
     freeifaddrs(interfaces);
     return found;
+}
+
+// Any other address could open a file, run a script or pass an option to the desktop's opener.
+bool IsWebPage(std::string_view address) {
+    const std::size_t schemeEnd = address.find("://");
+    if (schemeEnd == std::string_view::npos) return false;
+    std::string scheme(address.substr(0, schemeEnd));
+    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string_view rest = address.substr(schemeEnd + 3);
+    const bool hasHost = !rest.empty() && rest.front() != '/';
+    const bool plain = std::ranges::none_of(address, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    return (scheme == "http" || scheme == "https") && hasHost && plain;
 }
 
 }  // namespace
@@ -67,6 +82,7 @@ void Services::Flush() {
 }
 
 void Services::OpenPage(const std::string& address) {
+    if (!IsWebPage(address)) return LogError("{} was not opened: only http and https pages are", address);
     openedPages_.push_back(address);
     if (options_.headless) return;
     if (SDL_OpenURL(address.c_str()) != 0) LogError("Cannot open {}: {}", address, SDL_GetError());

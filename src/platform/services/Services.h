@@ -46,7 +46,7 @@ public:
     const DataFolder& Folder() const { return folder_; }
     const Settings& Config() const { return settings_; }
 
-    /// Opens the address in the player's browser or store.
+    /// Opens a web page in the player's browser. Any address but an http or https page is refused and logged.
     void OpenPage(const std::string& address);
     const std::vector<std::string>& OpenedPages() const { return openedPages_; }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Utf8.h"
 #include "platform/storage/Files.h"
 
 namespace sf {
@@ -27,6 +28,7 @@ Settings Settings::Load(const std::string& path) {
         {"identityEndpoint", &settings.cloud.identityEndpoint},
         {"storeEndpoint", &settings.cloud.storeEndpoint},
     };
+    if (!IsUtf8(*text)) throw std::runtime_error(fmt::format("{} is not UTF-8 text", path));
     const auto json = nlohmann::json::parse(*text, nullptr, false);
     if (!json.is_object()) throw std::runtime_error(fmt::format("{} is not a JSON object", path));
     for (const auto& [name, value] : json.items()) {

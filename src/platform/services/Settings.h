@@ -20,7 +20,7 @@ struct Settings {
     std::string webHost = "https://www.example.com";
     std::string privacyPath = "/privacy-policy-2/#toggle-id-3";
     std::string contactPath = "/contact//";
-    std::string storePagePrefix = "market://details?id=";
+    std::string storePagePrefix = "https://www.example.com/store/details?id=";
     std::string socialPage = "https://social.example.com/shatterfield";
     CloudSettings cloud;
 

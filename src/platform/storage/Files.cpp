@@ -21,7 +21,7 @@ constexpr std::size_t kLargestFile = 64 << 20;
 std::function<bool(files::WriteStep)> writeFault;
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int error = errno) {
-    throw FileError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)));
+    throw FileError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)), std::strerror(error));
 }
 
 class Descriptor {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace sf {
 
@@ -12,6 +13,13 @@ namespace sf {
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    FileError(const std::string& text, std::string reason) : std::runtime_error(text), reason_(std::move(reason)) {}
+
+    /// The system's reason alone, such as "No space left on device"; the whole text when there is none.
+    std::string Reason() const { return reason_.empty() ? what() : reason_; }
+
+private:
+    std::string reason_;
 };
 
 /// Whole-file operations that never leave half a file behind. All throw FileError.

@@ -120,12 +120,25 @@ void Prefs::Save() {
 
 PrefsFile::PrefsFile(std::string path) {
     store = {};
-    const std::optional<std::string> text = files::Read(path);
-    if (text && !Decode(*text)) {
-        const std::string aside = files::SetAside(path);
-        LogError("The stored settings are damaged; they were kept as {}", aside);
+    std::string damage = "they are damaged";
+    try {
+        const std::optional<std::string> text = files::Read(path);
+        if (!text || Decode(*text)) {
+            store.path = std::move(path);
+            return;
+        }
+    } catch (const FileError& error) {
+        damage = error.what();
     }
-    store.path = std::move(path);
+    // The game goes on without them, as it does for a new device.
+    try {
+        const std::string aside = files::SetAside(path);
+        LogError("The stored settings could not be used ({}); they were kept as {}", damage, aside);
+        store.path = std::move(path);
+    } catch (const FileError& error) {
+        LogError("The stored settings could not be used ({}), nor set aside ({}); this run keeps them in memory only",
+                 damage, error.what());
+    }
 }
 
 PrefsFile::~PrefsFile() {

@@ -36,7 +36,7 @@ public:
 /// Ties Prefs to a file for as long as it lives. Without one, values are kept in memory only.
 class PrefsFile {
 public:
-    /// A damaged file is set aside. Throws FileError when the file is there but cannot be read.
+    /// A file that is damaged or cannot be read is set aside, and the run starts without it.
     explicit PrefsFile(std::string path);
     /// Writes what is left to write, and empties Prefs.
     ~PrefsFile();

@@ -14,7 +14,6 @@
 #include "playfield/tutorial/QvTutorialTZ.h"
 #include "profile/QvGameResources.h"
 #include "profile/XmlSaver.h"
-#include "ui/QvUIMainController.h"
 
 namespace sf {
 namespace {
@@ -116,11 +115,7 @@ bool QvBooster::ActsNow(BoosterKind kind) const {
 
 void QvBooster::Buy(BoosterKind kind) {
     QvGameResources& resources = *QvGameResources::Instance;
-    if (resources.Coins() < singleBoosterPrice) {
-        // A level that is still starting sets the time scale, and would run on under the store.
-        if (!QvUIMainController::Instance->preLevelRunning) gridScript->ShopSettings();
-        return;
-    }
+    if (resources.Coins() < singleBoosterPrice) return gridScript->ShopSettings();
 
     const BoosterSlot& slot = BoosterSlot::Of(kind);
     (this->*slot.animator)->SetTrigger("booster");
@@ -141,7 +136,8 @@ void QvBooster::BeginSequence() {
 }
 
 void QvBooster::EndSequence() {
-    mainScript->canClick = !TurnEnding();
+    // An aim held through the booster keeps its shot, and no other booster may take the field before it flies.
+    mainScript->canClick = !TurnEnding() && !mainScript->Aiming();
     animRunning = false;
 }
 

@@ -2,7 +2,6 @@
 
 #include "playfield/boosters/BoosterSlot.h"
 #include "profile/QvGameResources.h"
-#include "profile/XmlSaver.h"
 #include "ui/QvUIMainController.h"
 #include "ui/effects/QvScreenEffects.h"
 
@@ -23,9 +22,8 @@ void QvBoosterPurchase::BuyPack(BoosterKind kind) {
 
     BoosterSlot::Of(kind).AddToStock(kPackSize);
     if (QvScreenEffects::Instance) QvScreenEffects::Instance->ShowHearts(-kPackPrice);
+    // As with a single booster, the next save writes coins and boosters together.
     resources.SetCoins(resources.Coins() - kPackPrice);
-    // The coins are gone at once, so the packs must not wait for some later save.
-    XmlSaver::Save();
     if (QvBooster::Instance) QvBooster::Instance->UpdateBoosterUI();
     Tell("Your booster purchase was successful!");
 }

@@ -135,7 +135,7 @@ Routine QvBooster::PowerUpNewBalls() {
 }
 
 void QvBooster::ColumnBreakBooster() {
-    if (!Press(BoosterKind::Column) || gridScript->CheckEverythihing()) return;
+    if (!Press(BoosterKind::Column)) return;
     ShowShade(true);
     gridScript->ToggleClickables(false);
     canDestroyColumn = true;

@@ -34,6 +34,10 @@ constexpr float kAftermathSeconds = 0.7f;
 /// The row that a fed object has until its first turn step.
 constexpr int kAboveField = -1;
 
+bool InRegularLevel() {
+    return QvGameManager::Instance->levelMode == QvGameManager::LevelMode::Normal;
+}
+
 template <class Item, class Owner>
 bool HasFlag(const Node& object, bool Owner::*flag) {
     const Handle<Item> item = object.Get<Item>();
@@ -141,7 +145,7 @@ void QvGrid::AfterMoveDownWaiter() {
         } else {
             GameLost();
         }
-    } else if (LetAliensDivide() || poisonClearedField) {
+    } else if (LetAliensDivide() || (poisonClearedField && InRegularLevel())) {
         enableShootCrt_ = StartRoutine(WaitForEnableShoot(kAftermathSeconds));
     } else {
         EnableShootAfterMove();
@@ -257,8 +261,9 @@ Routine QvGrid::WaitForEnableShoot(float seconds) {
 
 void QvGrid::LeadOn() {
     EnableShootAfterMove();
-    // A field that poison or a late effect has cleared moves on without a shot.
-    if (CheckEverythihing()) MoveDownBlocks();
+    // A regular level whose field poison or a late effect has cleared moves on without a shot. An event level has no
+    // recall either, so its rows come on with the next volley.
+    if (InRegularLevel() && CheckEverythihing()) MoveDownBlocks();
 }
 
 bool QvGrid::LastRowIsClaimed() const {

@@ -73,7 +73,8 @@ Routine QvGrid::GameWon() {
     firework->Play();
     co_await NextFrame();
 
-    if (regular && levelCounter > resources.LevelReached()) resources.SetLevelReached(levelCounter);
+    // The event opens at a later level than its last one, so in play only a regular win raises this.
+    if (levelCounter > resources.LevelReached()) resources.SetLevelReached(levelCounter);
     panel.PlayGameWinAnimation();
     mainScript->ResetSpeed();
     QvEventManager::Instance->UnlockEvent();

@@ -122,14 +122,14 @@ void QvMainScript::PowerBallOff() {
 }
 
 void QvMainScript::StartMirrorPower() {
-    if (std::exchange(mirror, true)) return;
+    mirror = true;
     GenerateMoreBalls(ballsAmount);
     ballsAmount *= 2;
     ShowBallCount();
 }
 
 void QvMainScript::StartTriplePower() {
-    if (std::exchange(tripleBallsPower, true)) return;
+    tripleBallsPower = true;
     GenerateMoreBalls(2 * ballsAmount);
     ballsAmount *= 3;
     ShowBallCount();

@@ -118,7 +118,9 @@ void DailyRewardsManager::ShowCountdown(DateTime midnight) {
 // On the device's clock: game time runs fast in a volley and stands still in a pause.
 Routine DailyRewardsManager::WaitForMidnight() {
     const DateTime midnight = DateTime::Today().AddDays(1);
-    while (CheckIfShouldMove(midnight)) {
+    // The calendar's last day has no midnight after it: the clock stops at its end, and the countdown with it.
+    const bool lastDay = midnight.TimeOfDay() != TimeSpan();
+    while (lastDay || CheckIfShouldMove(midnight)) {
         ShowCountdown(midnight);
         co_await NextFrame();
     }

@@ -48,14 +48,16 @@ void QvPiggyBankController::SetUpPiggyBank() {
     const DateTime today = DateTime::Today();
     const bool opens = NewRoundIsDue();
     if (opens) Store().SetPiggyIsActive(true);
-    // Time that ran out while the game was closed is given anew, so coins are never lost unseen.
-    if (IsHalfFull() && Store().PiggyEndDate() <= today) {
+    // Time that ran out while the game was closed is given anew from the day after its end, so coins are never
+    // lost unseen.
+    if (IsHalfFull() && Store().PiggyEndDate() < today) {
         Store().SetPiggyEndDate(today.AddDays(daysDuration));
         Store().SetPiggyIsActive(true);
     }
 
     SetPiggyStats();
-    const bool countsDown = Store().PiggyIsActive() && IsHalfFull();
+    // On its end day a countdown that ran out unseen stands still, and the coins can still be had.
+    const bool countsDown = Store().PiggyIsActive() && IsHalfFull() && Store().PiggyEndDate() > today;
     countDownElements->SetActive(countsDown);
     piggyBankMenuButtonRibbon->SetActive(opens || countsDown);
     piggyBankMenuButtonText->text = "New!";

@@ -7,6 +7,7 @@
 #include "challenges/arcanoid/MGArcanoidMainControll.h"
 #include "challenges/arcanoid/MGArcanoidPlatform.h"
 #include "challenges/framework/MinigameLevelLoad.h"
+#include "challenges/framework/MinigameRecords.h"
 #include "scenes/challenges/ChallengeFrame.h"
 #include "scenes/challenges/EveryFrame.h"
 #include "scenes/field/Balls.h"
@@ -95,7 +96,10 @@ void BuildArcanoidScene(Node& root) {
     const Readout score = AddReadout(frame, 0, 260, "icons/star");
     game.scoreText = score.label;
     game.scoreAnim = score.anim;
-    game.highScore = AddReadout(frame, 350, 260, "icons/trophy").label;
+    Label& best = AddReadout(frame, 350, 260, "icons/trophy").label;
+    game.highScore = best;
+    // The end panel stores a new best while this readout is still in sight.
+    best.node().Add<EveryFrame>([&best] { best.text = fmt::format("{}", BestScore(MinigameType::Arcanoid)); });
 
     auto& loader = frame.world.AddChild("levels").Add<MinigameLevelLoad>();
     loader.minigameType = MinigameType::Arcanoid;

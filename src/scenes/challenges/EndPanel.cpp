@@ -1,4 +1,3 @@
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,12 +16,8 @@ namespace {
 constexpr float kBarWidth = 620;
 
 std::string BestText(const EndPanelController& panel) {
-    const std::optional<float> best = panel.bestScore;
-    if (panel.Type != MinigameType::Snake) return fmt::format("Best: {}", best.value_or(0));
-    if (const std::optional<float> time = panel.minigameController->Result()) {
-        return fmt::format("Time: {:.1f} s    Best: {:.1f} s", *time, best.value_or(*time));
-    }
-    return best ? fmt::format("Best time: {:.1f} s", *best) : "Beat it to set a best time";
+    if (panel.Type != MinigameType::Snake) return fmt::format("Best: {}", panel.bestScore);
+    return fmt::format("Time: {:.1f} s    Best: {:.1f} s", panel.minigameController->Result(), panel.bestScore);
 }
 
 bool LevelCompleted() {

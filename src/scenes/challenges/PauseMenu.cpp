@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "progression/lives/QvLifeManager.h"
+#include "scenes/challenges/EveryFrame.h"
 #include "scenes/kit/Kit.h"
 
 namespace sf {
@@ -10,12 +12,14 @@ namespace {
 constexpr Vec2 kButtonSize{620, 136};
 constexpr float kRowStep = 162;
 
-void AddLifePrice(kit::SlabButton& button) {
-    Node& heart = kit::AddIcon(*button.face, "icons/heart", {kButtonSize.x / 2 - 20, 40}, 104).node();
-    kit::AddLabel(heart, "-1", {.at = {0, 4}, .size = 38});
-}
-
 }  // namespace
+
+void AddLifePrice(kit::SlabButton& button) {
+    Node& heart = kit::AddIcon(*button.face, "icons/heart", {button.node().size.x / 2 - 20, 40}, 104).node();
+    kit::AddLabel(heart, "-1", {.at = {0, 4}, .size = 38});
+    // Infinite lives take none, and nor does a count that is already at 0.
+    button.face->Add<EveryFrame>([&heart] { heart.SetActive(QvLifeManager::Instance->HasLifeToLose()); });
+}
 
 PauseMenu AddPauseMenu(Node& canvas, std::string name, const PauseMenuOptions& options) {
     const int rows = options.restartable ? 3 : 2;

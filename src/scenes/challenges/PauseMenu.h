@@ -23,6 +23,9 @@ struct PauseMenu {
     kit::Toggle sound;
 };
 
+/// The heart marked "-1" on a button that costs a life, shown while it would take one.
+void AddLifePrice(kit::SlabButton& button);
+
 PauseMenu AddPauseMenu(Node& canvas, std::string name, const PauseMenuOptions& options);
 
 }  // namespace sf

@@ -88,7 +88,7 @@ void BuildFailWindow(FieldSlots& field) {
     AddOffer(window, end);
     AddRetry(window, end);
     Node& cost = kit::AddAmount(window, "icons/heart", "Leaving costs a life", {0, -495}, 38, kit::kMuted).node;
-    window.panel.Add<EveryFrame>([&cost] { cost.SetActive(QvLifeManager::Instance->HasLifeToLose()); });
+    window.panel.Add<EveryFrame>([&cost] { cost.SetActive(QvBricksUI::Instance->LeavingCostsALife()); });
     kit::AddCloseButton(window).OnClick(end, &QvBricksUI::FromFailToMainToggle);
 
     end.continueFailMenu = kit::AddTag(window, "Too few coins", {275, 345}, 240).node;

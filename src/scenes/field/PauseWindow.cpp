@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 #include "playfield/QvBricksUI.h"
 #include "profile/QvGameResources.h"
+#include "scenes/challenges/PauseMenu.h"
 #include "scenes/field/FieldParts.h"
 #include "scenes/kit/Kit.h"
 #include "ui/QvUIMainController.h"
@@ -25,8 +26,7 @@ Button& AddLifeButton(const Window& window, std::string_view name, std::string t
                       float y) {
     auto& button = kit::AddButton(
         window, name, {.text = std::move(text), .at = {0, y}, .size = kButtonSize, .colour = colour, .icon = icon});
-    Node& price = kit::AddIcon(*button.face, "icons/heart", {kButtonSize.x / 2 - 20, 40}, 104).node();
-    kit::AddLabel(price, "-1", {.at = {0, 4}, .size = 38});
+    AddLifePrice(button);
     return button;
 }
 

@@ -84,9 +84,11 @@ void BuildWinWindow(FieldSlots& field) {
 
     constexpr float kRowY = -355;
     kit::AddIconButton(window, "replay", "icons/restart", {-262, kRowY}).OnClick(end, &QvBricksUI::ReplayLevel);
-    kit::AddIconButton(window, "duel", "icons/paddles", {-108, kRowY}, Colour::Night)
+    kit::AddButton(
+        window, "duel",
+        {.text = "Duel", .at = {-52, kRowY}, .size = {248, 136}, .colour = Colour::Purple, .icon = "icons/paddles"})
         .OnClick(end, &QvBricksUI::WinToDuel);
-    kit::AddButton(window, "next", {.text = "Next", .at = {154, kRowY}, .size = {352, 136}})
+    kit::AddButton(window, "next", {.text = "Next", .at = {208, kRowY}, .size = {244, 136}})
         .OnClick(end, &QvBricksUI::PlayNextLevel);
     kit::AddCloseButton(window).OnClick(end, &QvBricksUI::GameToMainMenuFromWin);
 

@@ -9,6 +9,7 @@
 #include "progression/lives/QvLifeManager.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/adverts/RewardButton.h"
+#include "scenes/challenges/EveryFrame.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/Astronaut.h"
 #include "ui/sound/QvSettingsInfo.h"
@@ -105,12 +106,25 @@ void BuildLives(MenuSlots& menu) {
     ui.livesAmountWindow = kit::AddLabel(heart, "", {.at = {0, 14}, .size = QvLifeManager::kCountTextSize});
     ui.livesAmountWindow->node().SetScale(1.4f);
     ui.livesCountdownWindow = kit::AddCounter(window, "icons/clock", {10, 110}, 320).label;
-    kit::AddLabel(window, fmt::format("A life comes back every {} minutes.", lives.minutesAfterGainLife),
-                  {.at = {0, 15}, .size = 38, .colour = kit::kMuted, .box = {740, 60}});
+    const kit::LabelOptions note{.at = {0, 15}, .size = 38, .colour = kit::kMuted, .box = {740, 60}};
+    Node& refill =
+        kit::AddLabel(window, fmt::format("A life comes back every {} minutes.", lives.minutesAfterGainLife), note)
+            .node();
+    Node& endless = kit::AddLabel(window, "Play as much as you like until the clock runs out.", note).node();
 
     Node& offer = kit::AddWell(window, {0, -185}, {740, 250});
     AddEndlessHeart(offer, {-245, 0}, 200);
-    kit::AddLabel(offer, "Infinite for 3 hours", {.at = {105, 72}, .size = 44, .box = {480, 60}});
+    const kit::LabelOptions heading{.at = {105, 72}, .size = 44, .box = {480, 60}};
+    Node& buy = kit::AddLabel(offer, "Infinite for 3 hours", heading).node();
+    // While they run, the same coins make infinite lives last longer.
+    Node& extend = kit::AddLabel(offer, "3 more hours", heading).node();
+    window.panel.Add<EveryFrame>([&refill, &endless, &buy, &extend] {
+        const bool infinite = QvLifeManager::Instance->isInfinite;
+        refill.SetActive(!infinite);
+        buy.SetActive(!infinite);
+        endless.SetActive(infinite);
+        extend.SetActive(infinite);
+    });
     kit::AddPriceButton(offer, window.ControlName("infinite"), QvLifeManager::kInfinitePrice,
                         {.at = {105, -38}, .size = {420, 124}})
         .OnClick(lives, &QvLifeManager::Start3HoursInfinite);

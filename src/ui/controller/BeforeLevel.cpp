@@ -16,6 +16,11 @@ constexpr float kArrivalSeconds = 1;
 constexpr int kCopiesOfChosenProp = 3;
 constexpr int kLossesBeforeHelp = 7;
 
+// A store opened in the frame in which a wait ran out holds the start until it closes, as any wait would.
+auto StoreClosed() {
+    return While([] { return QvGrid::Instance->shopOpen; });
+}
+
 void PlaceSelectedProp() {
     QvGrid::Instance->PlaceSelectedProp(QvLevelSetter::Instance->GetSelectedRandomProp());
 }
@@ -40,6 +45,7 @@ Routine QvUIMainController::PrepareLevelStart() {
     if (regularLevel && QvGameResources::Instance->LevelReached() >= 0) co_await OfferProps();
     Time::SetScale(1);
     co_await Seconds(kBeat);
+    co_await StoreClosed();
 
     if (grid->startingWithProp) {
         ShowMenu(propGetter);
@@ -60,6 +66,7 @@ Routine QvUIMainController::PrepareLevelStart() {
     co_await PlaceTimedProps();
     setter->CheckIfHelpPropsAvailable();
     co_await Seconds(kBeat);
+    co_await StoreClosed();
 
     grid->SetUpObjects();
     co_await OfferHelpBalls();

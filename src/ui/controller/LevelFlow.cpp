@@ -88,8 +88,10 @@ void QvUIMainController::MainToWinToggle() {
 }
 
 void QvUIMainController::MainTFailToggle() {
-    QvBricksUI::Instance->StopContinueCountown();
-    QvLifeManager::Instance->LoseLife();
+    QvBricksUI& end = *QvBricksUI::Instance;
+    end.StopContinueCountown();
+    // One failure costs one life: an offer that ran out has taken it already.
+    if (!end.failurePaid) QvLifeManager::Instance->LoseLife();
     MenuAdverts::ShowInterstitial(Location::LevelEndMainMenu);
     Close(failWindow, failOpen);
     ReturnToMap();

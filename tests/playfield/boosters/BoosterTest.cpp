@@ -5,10 +5,14 @@
 #include "platform/Engine.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
+#include "playfield/QvGameManager.h"
 #include "playfield/boosters/BoosterFixture.h"
 #include "playfield/boosters/QvBoosterAnimation.h"
 #include "playfield/items/QvLaser.h"
+#include "playfield/props/QvLevelSetter.h"
+#include "playfield/props/TimedPropOffer.h"
 #include "profile/forms/ProfileForms.h"
+#include "ui/QvUIMainController.h"
 
 namespace sf {
 namespace {
@@ -54,6 +58,37 @@ TEST_F(BoosterTest, WhileThePlayerAimsTheStrikesWaitAndTheOthersAct) {
     }
 }
 
+// A booster that ends under an aim hands the shot back to that aim: the rocket waits for the next turn.
+TEST_F(BoosterTest, NoVolleyFliesUnderTheRocketsShade) {
+    constexpr int kSecondFinger = 1;
+    const auto tapWithSecondFinger = [&](const std::string& name) {
+        ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap(name); }, 5)) << name;
+        game().Press(game().FindControl(name)->rect.Centre(), kSecondFinger);
+        game().Release(kSecondFinger);
+    };
+    for (const std::string booster : {"metal", "timer", "color"}) {
+        SCOPED_TRACE(booster);
+        StartLevel("balls 3\nfield\n40 40 40 40 5 40 40 40 40\n. . . . . . . . .\n. . . . . . . . .");
+        game().Reveal("booster." + booster);
+        HoldAim(game(), 10);
+        tapWithSecondFinger("booster." + booster);
+        if (booster == "color") tapWithSecondFinger("color.red");
+        ASSERT_TRUE(game().WaitUntil([] { return !bar().animRunning; }, 10));
+        tapWithSecondFinger("booster.column");
+        game().Step();
+        EXPECT_FALSE(bar().boosterShade->ActiveSelf());
+
+        game().Release();
+        ASSERT_TRUE(game().WaitUntil([] { return shooter().isShooting; }, 1));
+        EXPECT_FALSE(bar().boosterShade->ActiveSelf());
+        EXPECT_EQ(FinishTurn(), FieldState::Ready);
+        EXPECT_EQ(Stock(BoosterKind::Column), 2);
+        game().Click("booster.column");
+        EXPECT_TRUE(bar().canDestroyColumn) << "the rocket serves the next turn";
+        game().Click("column.close");
+    }
+}
+
 // Blocks laid while a turn ends go with the bottom row before any volley, and a finished field is never played.
 TEST_F(BoosterTest, BlocksAndTheRiseAreNotSpentWhenTheyCouldServeNothing) {
     StartLevel("balls 1\nfeed\n5 . . . . . . . .\nfield\n5 . . . . . . . .");
@@ -71,15 +106,65 @@ TEST_F(BoosterTest, BlocksAndTheRiseAreNotSpentWhenTheyCouldServeNothing) {
     EXPECT_EQ(Stock(BoosterKind::Metal) + Stock(BoosterKind::Timer), 4);
 }
 
-TEST_F(BoosterTest, TheStoreStaysShutWhileTheLevelIsStillStarting) {
+// The level waits under the store at whatever moment of its start the player runs short, and goes on after it.
+TEST_F(BoosterTest, TooFewCoinsOpenTheStoreAlsoWhileTheLevelStarts) {
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"plain", [&] { game().Click("props.close"); }},
+        {"bought prop",
+         [&] {
+             store().SetCoins(QvLevelSetter::kPropPrice);
+             game().Click("props.strong");
+             game().Click("props.buy");
+             game().Click("props.close");
+         }},
+        {"prop from an advert",
+         [&] {
+             QvLevelSetter::Instance->SetRandomPropWindow(QvLevel::brickTypes::Toxic);
+             game().Click("prop.close");
+         }},
+        {"timed props",
+         [&] {
+             TimedPropOffer::All()[0].AddHours(1);
+             game().Click("props.close");
+         }},
+        {"help offered",
+         [&] {
+             QvGameManager::Instance->levelLoseCheck = {.levelNum = 0, .lostCount = 7};
+             game().Click("props.close");
+         }},
+    };
     SetStock(BoosterKind::LastRow, 0);
-    store().SetCoins(0);
-    BeginLevel(kOneToughBrick);
-    game().Click("props.close");
-    ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("booster.last_row"); }));
-    game().Tap("booster.last_row");
-    EXPECT_FALSE(grid().shopOpen);
-    EXPECT_EQ(FinishTurn(), FieldState::Ready);
+    for (const auto& [start, leaveProps] : starts) {
+        int storeVisits = 0;
+        for (int frames = 0;; ++frames) {
+            SCOPED_TRACE(testing::Message() << start << ", frame " << frames);
+
+            store().SetCoins(0);
+            BeginLevel("balls 1\nfield\n99 99 99 99 99 99 99 99 99");
+            leaveProps();
+            // The offer of help waits for an answer: the player declines it as soon as it can be tapped.
+            for (int frame = 0; frame < frames; ++frame) {
+                game().CanTap("helpballs.close") ? game().Tap("helpballs.close") : game().Step();
+            }
+            if (!QvUIMainController::Instance->preLevelRunning) break;
+            if (!game().CanTap("booster.last_row")) continue;
+
+            game().Tap("booster.last_row");
+            // A window or the start sign can rise between press and release, and take the tap.
+            if (!grid().shopOpen) continue;
+            ++storeVisits;
+            game().Wait(2);
+            EXPECT_EQ(CurrentFieldState(), FieldState::Preparing);
+            EXPECT_EQ(Time::Scale(), 0);
+            game().Click("store.close");
+            ASSERT_EQ(FinishTurn(), FieldState::Ready);
+            EXPECT_EQ(Time::Scale(), 1);
+            EXPECT_EQ(PlayTurn(0), FieldState::Ready);
+            EXPECT_EQ(Stock(BoosterKind::LastRow), 0);
+            TimedPropOffer::All()[0].Deactivate();
+        }
+        EXPECT_GT(storeVisits, 0) << start;
+    }
 }
 
 TEST_F(BoosterTest, TheBombHalvesEveryBrickAndKeepsOtherBoostersWaiting) {
@@ -129,12 +214,18 @@ TEST_F(BoosterTest, AChoiceThatIsNotMadeCostsNothing) {
     EXPECT_EQ(LiveBricks(), 1);
 }
 
+// The rocket still waits for a tap, and a tap on no brick lowers its shade.
 TEST_F(BoosterTest, WithNothingToStrikeNothingIsSpent) {
     StartLevel("balls 1\nfeed\n5 . . . . . . . .\nfield\no . . . . . . . .");
-    for (const char* name : {"booster.last_row", "booster.column", "booster.color"}) {
+    for (const char* name : {"booster.last_row", "booster.color"}) {
         game().Click(name);
         EXPECT_TRUE(shooter().ReadyForShot()) << name;
     }
+    game().Click("booster.column");
+    EXPECT_TRUE(bar().canDestroyColumn);
+    TapCell(0, 0);
+    game().Wait(1);
+    EXPECT_TRUE(shooter().ReadyForShot());
     EXPECT_EQ(Stock(BoosterKind::LastRow) + Stock(BoosterKind::Column) + Stock(BoosterKind::Colour), 6);
 }
 
@@ -276,17 +367,21 @@ TEST_F(BoosterTest, SuperAimIsNotSpentWhenItDoesNotStart) {
     EXPECT_EQ(Stock(BoosterKind::SuperAim), 2);
 }
 
-TEST_F(BoosterTest, PacksOfFiveAreSoldBesideTheBarAndSavedAtOnce) {
+// A pack asks for no save of its own: until the next one, a kill takes back the coins and the boosters together.
+TEST_F(BoosterTest, PacksOfFiveAreSoldBesideTheBarAndWaitForTheNextSave) {
+    const auto savedColumnsAndCoins = [&] {
+        const Profile saved = ProfileFromStream(files::Read(DataDir() + "/user_data").value());
+        return std::pair(saved.BoosetersAmt->ColumnBooster, saved.Hearts);
+    };
     SetStock(BoosterKind::Column, 2);
     store().SetCoins(899);
     StartLevel(kOneToughBrick);
+    const auto before = savedColumnsAndCoins();
     game().Click("booster.packs");
     EXPECT_EQ(Time::Scale(), 0);
     game().Click("packs.column");
     EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("Your booster purchase was successful!"); }, 1));
-    const Profile saved = ProfileFromStream(files::Read(DataDir() + "/user_data").value());
-    EXPECT_EQ(saved.BoosetersAmt->ColumnBooster, 7);
-    EXPECT_EQ(saved.Hearts, 449);
+    EXPECT_EQ(savedColumnsAndCoins(), before);
     EXPECT_EQ(bar().columnDestroyText->text, "7");
 
     game().Click("message.close");
@@ -299,6 +394,8 @@ TEST_F(BoosterTest, PacksOfFiveAreSoldBesideTheBarAndSavedAtOnce) {
     game().Click("packs.close");
     EXPECT_EQ(FinishTurn(), FieldState::Ready);
     EXPECT_EQ(Time::Scale(), 1);
+    Relaunch();
+    EXPECT_EQ(savedColumnsAndCoins(), std::pair(7, 449));
 }
 
 TEST_F(BoosterTest, TheShowcaseShowsOnePictureAtATimeAndStartsOver) {

@@ -83,6 +83,13 @@ TEST_F(PropTest, APropInTheLastBricksPlaceEndsNoTurn) {
     grid().PlaceSelectedProp(Kind::BlackHoleAlienInvasion);
     EXPECT_TRUE(shooter().ReadyForShot());
     EXPECT_EQ(shooter().bricksAmount, 1);
+
+    // A running offer places its prop while the level starts: the first turn is still to come.
+    QvLevelSetter::AddRandomPropHours(1, 1);
+    StartLevel("balls 1\nfeed\n7 . . . . . . . .\nfield\no o o o 5 o o o o");
+    EXPECT_EQ(grid().addCounter, 0);
+    EXPECT_EQ(PlayTurn(0), FieldState::Ready);
+    EXPECT_EQ(grid().addCounter, 1);
 }
 
 TEST_F(PropTest, ARandomPropIsRevealedAndPlacedThriceOrOnceIfItIsAPortal) {

@@ -1,10 +1,13 @@
 #include "drive/field/Players.h"
 
 #include <map>
+#include <numbers>
 
 #include "bricks/BrickLayers.h"
 #include "bricks/QvBrick.h"
 #include "bricks/QvBrickProtection.h"
+#include "bricks/QvMetalBrick.h"
+#include "bricks/QvPortalBrick.h"
 #include "bricks/Qv_X2X3_Help_Object.h"
 #include "platform/Engine.h"
 #include "playfield/QvGrid.h"
@@ -27,10 +30,32 @@ constexpr float kComboWorth = 1;
 constexpr float kExtraBallWorth = 12;
 constexpr float kLastChanceWorth = 1000;
 
+/// A person turns the line a degree at a time, and lets go about a degree off.
+constexpr float kLookStep = 1;
+constexpr float kAimError = 1;
+/// Of the looker's worths: a brick at the end of a drawn line is worth 1.
+constexpr float kSeenBrickWorth = 1;
+/// A line that runs to the top wall has found a way behind every row.
+constexpr float kOverTheTopWorth = 1;
+/// For each row above the red one that the drawn lines reach, unless they end on a barrier.
+constexpr float kReachWorth = 0.4f;
+/// Bricks this few rows above the red row come first, the nearest the most.
+constexpr int kRowsInDanger = 3;
+constexpr float kDangerWorth = 30;
+constexpr float kSeenItemWorth = 3;
+/// Aims that come this close to the best are as good, and the looker aims at the middle of the widest such stretch.
+constexpr float kAsGood = 0.9f;
+
 bool Passes(Vec2 from, Vec2 to, const Node& item) {
     const Vec2 way = to - from;
     const float along = Clamp01(Dot(item.WorldPosition() - from, way) / std::max(Dot(way, way), 1e-6f));
     return Distance(from + way * along, item.WorldPosition()) < item.Get<Collider>()->Bounds().Size().x / 2;
+}
+
+/// The brick that a wall of the field belongs to, if any; a long brick's further cells count as the brick.
+Handle<Breakable> BrickOf(Node& surface) {
+    const auto helper = surface.Get<Qv_X2X3_Help_Object>();
+    return helper ? helper->mainBrick : surface.GetInParents<Breakable>();
 }
 
 /// One volley played out in thought, a ball after another. Bricks that it breaks leave the walls' layer until it ends.
@@ -58,8 +83,7 @@ private:
             const CastHit hit = CastAim(from, main_.mainAim.circleCastRadius, direction);
             if (!hit) return;
             Node& surface = hit.collider->node();
-            const auto helper = surface.Get<Qv_X2X3_Help_Object>();
-            const Handle<Breakable> brick = helper ? helper->mainBrick : surface.GetInParents<Breakable>();
+            const Handle<Breakable> brick = BrickOf(surface);
             if (brick && HitsLeft(*brick) <= 0) {
                 surface.layer = kTransparentBrickLayer;
                 opened_.push_back(&surface);
@@ -119,6 +143,71 @@ private:
     std::vector<Node*> opened_;
 };
 
+/// Judges an aim by what the game draws of it and nothing more: the line to the first contact, and the rebound line.
+class Looker {
+public:
+    Looker() {
+        const Vec2 top = grid_.CellAt(0, 0)->WorldPosition();
+        redRow_ = grid_.CellAt(grid_.Rows() - 1, 0)->WorldPosition();
+        cell_ = (top.y - redRow_.y) / std::max(grid_.Rows() - 1, 1);
+        std::erase_if(portals_, [](auto portal) { return !portal->colider->Enabled(); });
+    }
+
+    float Worth(float aim) const {
+        const Vec2 from = aim_.Origin();
+        const Vec2 direction = Vec2::FromAngle(aim + 90);
+        const CastHit contact = CastAim(from, aim_.circleCastRadius, direction);
+        if (!contact || contact.collider->node().tag == kFloorTag) return 0;
+        const Vec2 rebound = Reflect(direction, contact.normal);
+        const Vec2 lineEnd = contact.centre + rebound * aim_.reboundLength;
+
+        float worth = Seen(contact) + ItemsOn(from, contact.centre) + ItemsOn(contact.centre, lineEnd);
+        if (!Shields(contact)) worth += kReachWorth * RowsAboveRed(std::max(contact.centre.y, lineEnd.y));
+        // The rebound line runs into a brick when the ball will meet it next.
+        const CastHit next = CastAim(contact.centre, aim_.circleCastRadius, rebound);
+        if (next && next.distance <= aim_.reboundLength) worth += Seen(next);
+        return worth;
+    }
+
+private:
+    float RowsAboveRed(float height) const { return std::max(height - redRow_.y, 0.0f) / cell_; }
+
+    static bool Shields(const CastHit& hit) {
+        const Node& surface = hit.collider->node();
+        return surface.Get<QvBrickProtection>() || surface.Get<QvMetalBrick>();
+    }
+
+    // The brick's own face, not a barrier before it or the metal.
+    float Seen(const CastHit& hit) const {
+        if (Shields(hit)) return 0;
+        if (const Handle<Breakable> brick = BrickOf(hit.collider->node())) {
+            const int rowsLeft = grid_.Rows() - 1 - brick->gridX;
+            return rowsLeft <= kRowsInDanger ? kDangerWorth / std::max(rowsLeft, 1) : kSeenBrickWorth;
+        }
+        const bool topWall = hit.normal.y < -0.5f;
+        return topWall ? kOverTheTopWorth : 0;
+    }
+
+    float ItemsOn(Vec2 from, Vec2 to) const {
+        const auto crossed = [&](auto item) { return Passes(from, to, item->node()); };
+        return kSeenItemWorth *
+               static_cast<float>(std::ranges::count_if(pickups_, crossed) + std::ranges::count_if(portals_, crossed));
+    }
+
+    const QvGrid& grid_ = *QvGrid::Instance;
+    const AimPreview& aim_ = QvMainScript::Instance->mainAim;
+    std::vector<Handle<QvExtraBall>> pickups_ = grid_.Objects<QvExtraBall>();
+    std::vector<Handle<QvPortalBrick>> portals_ = grid_.Objects<QvPortalBrick>();
+    Vec2 redRow_;
+    float cell_ = 1;
+};
+
+/// Drawn from a normal distribution, by Box and Muller's transform.
+float Gaussian(RandomStream& random, float spread) {
+    const float radius = std::sqrt(-2 * std::log(random.Real(1e-6f, 1)));
+    return spread * radius * std::cos(2 * std::numbers::pi_v<float> * random.Real(0, 1));
+}
+
 }  // namespace
 
 Player CarefulPlayer(std::uint64_t seed) {
@@ -144,6 +233,27 @@ Player HastyPlayer(std::uint64_t seed) {
             if (const float worth = Forecast(aim).Worth(); worth > bestWorth) best = aim, bestWorth = worth;
         }
         return best;
+    };
+}
+
+Player LookerPlayer(std::uint64_t seed) {
+    return [random = RandomStream(seed)]() mutable {
+        const Looker looker;
+        const auto aimAt = [](std::size_t step) { return -kFlattestAim + kLookStep * static_cast<float>(step); };
+        std::vector<float> worths;
+        for (std::size_t step = 0; aimAt(step) <= kFlattestAim; ++step) worths.push_back(looker.Worth(aimAt(step)));
+        const float enough = std::ranges::max(worths) * kAsGood;
+
+        // The middle of the widest stretch of aims as good as the best, where a slip of the finger costs least.
+        float chosen = 0;
+        std::size_t widest = 0;
+        for (std::size_t start = 0; start < worths.size(); ++start) {
+            std::size_t end = start;
+            while (end < worths.size() && worths[end] >= enough) ++end;
+            if (end - start > widest) chosen = (aimAt(start) + aimAt(end - 1)) / 2, widest = end - start;
+            start = end;
+        }
+        return std::clamp(chosen + Gaussian(random, kAimError), -kFlattestAim, kFlattestAim);
     };
 }
 

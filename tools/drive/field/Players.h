@@ -13,6 +13,9 @@ using Player = std::function<float()>;
 Player CarefulPlayer(std::uint64_t seed = 1);
 /// Compares a few aims drawn at random, as a player in a hurry would.
 Player HastyPlayer(std::uint64_t seed = 1);
+/// Sees only the bricks and the aim line as the game draws it, picks by rules that a person could follow, and aims
+/// about a degree off.
+Player LookerPlayer(std::uint64_t seed = 1);
 Player RandomPlayer(std::uint64_t seed = 1);
 
 }  // namespace sf

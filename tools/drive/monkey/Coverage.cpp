@@ -1,11 +1,17 @@
 #include "drive/monkey/Coverage.h"
 
 #include <cctype>
+#include <string_view>
+
+#include <fmt/ranges.h>
 
 #include "platform/Engine.h"
 
 namespace sf {
 namespace {
+
+/// Built, but never shown by the rules: the classic ball is owned from the start.
+constexpr std::string_view kNeverShown[] = {"store.buy_main"};
 
 std::string Family(std::string_view control) {
     std::string family(control);
@@ -37,8 +43,25 @@ int Coverage::TapsOn(std::string_view control) const {
 
 std::set<std::string> Coverage::Missed() const {
     std::set<std::string> missed = known_;
-    std::erase_if(missed, [this](const std::string& family) { return taps_.contains(family); });
+    std::erase_if(missed, [this](const std::string& family) {
+        return taps_.contains(family) || std::ranges::find(kNeverShown, family) != std::end(kNeverShown);
+    });
     return missed;
+}
+
+void Coverage::Join(const Coverage& other) {
+    scenes_.insert(other.scenes_.begin(), other.scenes_.end());
+    known_.insert(other.known_.begin(), other.known_.end());
+    for (const auto& [family, taps] : other.taps_) taps_[family] += taps;
+}
+
+std::string Coverage::Report() const {
+    std::string report = fmt::format("Pressed {} controls:", taps_.size());
+    for (const auto& [family, taps] : taps_) report += fmt::format(" {} {},", family, taps);
+    report.back() = '\n';
+    const std::set<std::string> missed = Missed();
+    report += fmt::format("Never pressed: {}", missed.empty() ? "none" : fmt::format("{}", fmt::join(missed, " ")));
+    return report;
 }
 
 }  // namespace sf

@@ -17,8 +17,13 @@ public:
 
     const std::set<int>& ScenesVisited() const { return scenes_; }
     const std::map<std::string, int>& Taps() const { return taps_; }
-    /// The controls that were there, but never tapped.
+    /// The controls that were there, but never tapped, apart from those that the game never shows.
     std::set<std::string> Missed() const;
+
+    /// Adds where another monkey has been.
+    void Join(const Coverage& other);
+    /// A line of the taps on each control, and one of those missed.
+    std::string Report() const;
 
 private:
     std::set<int> scenes_;

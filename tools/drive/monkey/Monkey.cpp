@@ -7,6 +7,7 @@
 #include "drive/monkey/Sanity.h"
 #include "platform/Engine.h"
 #include "platform/render/MemorySurface.h"
+#include "profile/XmlLoader.h"
 
 namespace sf {
 namespace {
@@ -48,13 +49,13 @@ void Monkey::Run(double seconds) {
 
 void Monkey::Act() {
     constexpr std::pair<int, void (Monkey::*)()> kDeedsPerThousand[] = {
-        {440, &Monkey::TapAnyControl}, {20, &Monkey::Rummage},         {120, &Monkey::DragAnywhere},
-        {70, &Monkey::ShootWell},      {50, &Monkey::TapAnywhere},     {45, &Monkey::Scroll},
-        {45, &Monkey::PressBack},      {40, &Monkey::TapTwice},        {40, &Monkey::Linger},
-        {30, &Monkey::HoldAndMeddle},  {30, &Monkey::TapTwoAtOnce},    {20, &Monkey::PlayAWhile},
-        {15, &Monkey::Stutter},        {10, &Monkey::LeaveForeground}, {8, &Monkey::JumpClock},
-        {8, &Monkey::PlayToTheEnd},    {3, &Monkey::KeepLosing},       {3, &Monkey::Restart},
-        {2, &Monkey::Glance},          {1, &Monkey::CutPower},
+        {390, &Monkey::TapAnyControl}, {50, &Monkey::Seek},          {20, &Monkey::Rummage},
+        {120, &Monkey::DragAnywhere},  {70, &Monkey::ShootWell},     {50, &Monkey::TapAnywhere},
+        {45, &Monkey::Scroll},         {45, &Monkey::PressBack},     {40, &Monkey::TapTwice},
+        {40, &Monkey::Linger},         {30, &Monkey::HoldAndMeddle}, {30, &Monkey::TapTwoAtOnce},
+        {20, &Monkey::PlayAWhile},     {15, &Monkey::Stutter},       {10, &Monkey::LeaveForeground},
+        {8, &Monkey::JumpClock},       {8, &Monkey::PlayToTheEnd},   {3, &Monkey::KeepLosing},
+        {3, &Monkey::Restart},         {2, &Monkey::Glance},         {1, &Monkey::CutPower},
     };
     int lot = random_.Int(0, 1000);
     for (const auto& [share, deed] : kDeedsPerThousand) {
@@ -87,6 +88,29 @@ void Monkey::TapAnyControl() {
         if (other.enabled && coverage_.TapsOn(other.name) < coverage_.TapsOn(choice->name)) choice = &other;
     }
     Tap(*choice);
+}
+
+// Steers toward what it has never pressed: a control within reach first, else one that a scroll view hides.
+void Monkey::Seek() {
+    const auto seen = [this](const ControlView& each) { return !each.enabled || coverage_.TapsOn(each.name) > 0; };
+    std::vector<ControlView> fresh = Choices();
+    std::erase_if(fresh, seen);
+    if (!fresh.empty()) return Tap(random_.Pick(fresh));
+
+    std::vector<ControlView> hidden = Screen::ActiveControls();
+    std::erase_if(hidden, [&](const ControlView& each) {
+        return seen(each) || (patient_ && GivesUp(each.name)) || !each.control->node().GetInParents<ScrollView>();
+    });
+    if (hidden.empty()) return;
+    const std::string name = random_.Pick(hidden).name;
+    Note("scroll toward " + name);
+    try {
+        driver_->Reveal(name);
+    } catch (const DriveError&) {
+        // It lies under a window, or at the end of a list that will not move.
+        return;
+    }
+    if (const std::optional<ControlView> found = driver_->FindControl(name); found && found->enabled) Tap(*found);
 }
 
 // Some things are offered only one after another, such as the stickers.
@@ -244,6 +268,14 @@ void Monkey::CutPower() {
     fs::copy(disk.Path(), options_.services.dataDir,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     Start();
+}
+
+void Monkey::OfferCloudCopy(const Profile& copy) {
+    const auto loaded = [] { return XmlLoader::Instance && XmlLoader::Instance->FinishedLoading(); };
+    if (!driver_->WaitUntil(loaded)) throw DriveError("the profile never loads");
+    Note("log in and find a copy in the cloud");
+    XmlLoader::Instance->cloudProfile = std::make_shared<Profile>(copy);
+    XmlLoader::Instance->FacebookLoggedIn();
 }
 
 void Monkey::Stop() {

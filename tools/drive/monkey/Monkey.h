@@ -12,6 +12,7 @@
 #include "drive/monkey/Coverage.h"
 #include "drive/monkey/Ledger.h"
 #include "platform/core/Random.h"
+#include "profile/Profile.h"
 
 namespace sf {
 
@@ -26,6 +27,9 @@ public:
     /// and leaves a picture of that moment as monkey.png in the data folder.
     void Run(double seconds);
 
+    /// Starts it as a login that finds another copy of the profile in the cloud: the player is asked which to keep.
+    void OfferCloudCopy(const Profile& copy);
+
     /// Simulated seconds, over all its runs of the game.
     double Played() const;
     const Coverage& Covered() const { return coverage_; }
@@ -36,6 +40,7 @@ private:
     // Its deeds.
     void Act();
     void TapAnyControl();
+    void Seek();
     void Rummage();
     void TapTwice();
     void TapAnywhere();
