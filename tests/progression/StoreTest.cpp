@@ -71,6 +71,15 @@ TEST_F(Shopping, ASkinIsBoughtThenUsedAndDressesEveryBallAfterARestart) {
     EXPECT_TRUE(Wears(QvMainScript::Instance->ballsDepositeHolder->Child(0), "skins/ice"));
 }
 
+// A save may say that nobody owns the classic ball; the shop must not offer it for sale.
+TEST_F(Shopping, TheClassicBallIsOwnedWhateverTheSaveSays) {
+    player.BallSkinsList.assign(12, {false, false});
+    LaunchToMenu();
+    OpenStore("store.skins");
+    EXPECT_FALSE(game().CanTap("store.buy_main"));
+    EXPECT_TRUE(game().CanTap("store.buy_ice"));
+}
+
 TEST_F(Shopping, OverALevelPacksReachTheBarButSkinsStay) {
     player.Hearts = 450;
     player.BallSkinsList.assign(12, {true, false});

@@ -48,14 +48,14 @@ int AllCores() {
     return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
 }
 
-std::vector<LevelResult> RunInWorkers(int count, int workers, const std::function<LevelResult(int)>& play) {
+int RunTasksInWorkers(int count, int workers, const std::function<void(int)>& task,
+                      const std::function<void(int done)>& finished) {
     const Shared<Progress> progress(1);
-    const Shared<LevelResult> results(count);
     for (int worker = 0; worker < std::min(workers, count); ++worker) {
         if (fork() != 0) continue;
         for (int index; (index = progress->taken++) < count;) {
             try {
-                results.All()[index] = play(index);
+                task(index);
                 ++progress->finished;
             } catch (const std::exception& error) {
                 LogError("\n{}", error.what());
@@ -66,12 +66,19 @@ std::vector<LevelResult> RunInWorkers(int count, int workers, const std::functio
 
     for (int shown = -1; waitpid(-1, nullptr, WNOHANG) != -1;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        const int finished = progress->finished;
-        if (std::exchange(shown, finished) != finished)
-            std::fprintf(stderr, "\rPlayed %d of %d games", finished, count);
+        const int done = progress->finished;
+        if (std::exchange(shown, done) != done && finished) finished(done);
     }
+    return progress->finished;
+}
+
+std::vector<LevelResult> RunInWorkers(int count, int workers, const std::function<LevelResult(int)>& play) {
+    const Shared<LevelResult> results(count);
+    const int done = RunTasksInWorkers(
+        count, workers, [&](int index) { results.All()[index] = play(index); },
+        [count](int done) { std::fprintf(stderr, "\rPlayed %d of %d games", done, count); });
     std::fputc('\n', stderr);
-    if (const int failed = count - progress->finished; failed > 0) {
+    if (const int failed = count - done; failed > 0) {
         throw std::runtime_error(fmt::format("{} games could not be played to their end", failed));
     }
     return {results.All().begin(), results.All().end()};

@@ -9,8 +9,8 @@
 #include "challenges/framework/MinigameLevelLoad.h"
 #include "challenges/framework/MinigameRecords.h"
 #include "scenes/challenges/ChallengeFrame.h"
-#include "scenes/challenges/EveryFrame.h"
 #include "scenes/field/Balls.h"
+#include "scenes/kit/EveryFrame.h"
 #include "scenes/kit/Kit.h"
 
 namespace sf {

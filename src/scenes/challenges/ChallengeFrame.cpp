@@ -8,8 +8,8 @@
 #include "playfield/aim/AimPreview.h"
 #include "profile/QvGameResources.h"
 #include "scenes/challenges/ChallengePanels.h"
-#include "scenes/challenges/EveryFrame.h"
 #include "scenes/field/FieldFrame.h"
+#include "scenes/kit/EveryFrame.h"
 #include "scenes/kit/Kit.h"
 
 namespace sf {

@@ -6,7 +6,7 @@
 #include "scenes/adverts/RewardButton.h"
 #include "scenes/challenges/ChallengeLook.h"
 #include "scenes/challenges/ChallengeScenes.h"
-#include "scenes/challenges/EveryFrame.h"
+#include "scenes/kit/EveryFrame.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuSlots.h"
 

@@ -7,7 +7,7 @@
 #include "challenges/snake/MGSnakeController.h"
 #include "scenes/challenges/ChallengeLook.h"
 #include "scenes/challenges/ChallengePanels.h"
-#include "scenes/challenges/EveryFrame.h"
+#include "scenes/kit/EveryFrame.h"
 #include "scenes/kit/Kit.h"
 
 namespace sf {

@@ -1,9 +1,9 @@
 #include "challenges/framework/MinigameLevelLoad.h"
 #include "challenges/golf/MGGolfController.h"
 #include "scenes/challenges/ChallengeScenes.h"
-#include "scenes/challenges/EveryFrame.h"
 #include "scenes/challenges/Layouts.h"
 #include "scenes/challenges/Shooter.h"
+#include "scenes/kit/EveryFrame.h"
 #include "scenes/kit/Kit.h"
 
 namespace sf {

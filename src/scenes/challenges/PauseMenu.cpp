@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "progression/lives/QvLifeManager.h"
-#include "scenes/challenges/EveryFrame.h"
+#include "scenes/kit/EveryFrame.h"
 #include "scenes/kit/Kit.h"
 
 namespace sf {

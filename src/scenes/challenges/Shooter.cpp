@@ -3,8 +3,8 @@
 #include "challenges/framework/MinigameSettings.h"
 #include "challenges/shooter/BottomCatch.h"
 #include "progression/shop/QvBallChooser.h"
-#include "scenes/challenges/EveryFrame.h"
 #include "scenes/field/Balls.h"
+#include "scenes/kit/EveryFrame.h"
 #include "scenes/kit/Kit.h"
 
 namespace sf {

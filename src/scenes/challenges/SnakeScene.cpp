@@ -8,8 +8,8 @@
 #include "challenges/snake/MGSnakeGrid.h"
 #include "challenges/snake/MGSnakeSegment.h"
 #include "scenes/challenges/ChallengeScenes.h"
-#include "scenes/challenges/EveryFrame.h"
 #include "scenes/challenges/Shooter.h"
+#include "scenes/kit/EveryFrame.h"
 #include "scenes/kit/Kit.h"
 
 namespace sf {

@@ -4,8 +4,8 @@
 #include "profile/QvGameResources.h"
 #include "progression/lives/QvLifeManager.h"
 #include "scenes/adverts/RewardButton.h"
-#include "scenes/challenges/EveryFrame.h"
 #include "scenes/field/FieldParts.h"
+#include "scenes/kit/EveryFrame.h"
 #include "scenes/kit/Kit.h"
 #include "ui/QvUIMainController.h"
 

@@ -9,7 +9,7 @@
 #include "progression/lives/QvLifeManager.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/adverts/RewardButton.h"
-#include "scenes/challenges/EveryFrame.h"
+#include "scenes/kit/EveryFrame.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/Astronaut.h"
 #include "ui/sound/QvSettingsInfo.h"

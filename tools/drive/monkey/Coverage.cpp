@@ -1,6 +1,7 @@
 #include "drive/monkey/Coverage.h"
 
 #include <cctype>
+#include <sstream>
 #include <string_view>
 
 #include <fmt/ranges.h>
@@ -10,8 +11,9 @@
 namespace sf {
 namespace {
 
-/// Built, but never shown by the rules: the classic ball is owned from the start.
-constexpr std::string_view kNeverShown[] = {"store.buy_main"};
+/// Built, but never shown by the rules: the classic ball is owned from the start, and nothing opens a challenge's
+/// reward pop-up, since its end panel's bar pays both rewards.
+constexpr std::string_view kNeverShown[] = {"store.buy_main", "reward.close"};
 
 std::string Family(std::string_view control) {
     std::string family(control);
@@ -62,6 +64,32 @@ std::string Coverage::Report() const {
     const std::set<std::string> missed = Missed();
     report += fmt::format("Never pressed: {}", missed.empty() ? "none" : fmt::format("{}", fmt::join(missed, " ")));
     return report;
+}
+
+std::string Coverage::Written() const {
+    std::string written;
+    for (const int scene : scenes_) written += fmt::format("scene {}\n", scene);
+    for (const std::string& family : known_) written += fmt::format("known {}\n", family);
+    for (const auto& [family, taps] : taps_) written += fmt::format("taps {} {}\n", family, taps);
+    return written;
+}
+
+Coverage Coverage::Read(std::string_view written) {
+    Coverage coverage;
+    std::istringstream lines{std::string(written)};
+    for (std::string fact; lines >> fact;) {
+        if (fact == "scene") {
+            int scene = 0;
+            lines >> scene;
+            coverage.scenes_.insert(scene);
+            continue;
+        }
+        std::string family;
+        lines >> family;
+        if (fact == "known") coverage.known_.insert(family);
+        if (fact == "taps") lines >> coverage.taps_[family];
+    }
+    return coverage;
 }
 
 }  // namespace sf

@@ -25,6 +25,10 @@ public:
     /// A line of the taps on each control, and one of those missed.
     std::string Report() const;
 
+    /// All that it holds as text, one fact a line, so that a monkey in another process can hand it on.
+    std::string Written() const;
+    static Coverage Read(std::string_view written);
+
 private:
     std::set<int> scenes_;
     std::set<std::string> known_;

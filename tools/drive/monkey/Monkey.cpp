@@ -17,6 +17,9 @@ constexpr float kLongestSpell = 300;
 constexpr std::size_t kDoingsRemembered = 60;
 constexpr double kSecondsToMissOffer = 9;
 constexpr float kGlanceScale = 0.1f;
+/// Enough to open a book on a shelf and leaf to its last page.
+constexpr int kMostStepsLookingOn = 4;
+constexpr double kSecondsToLookOn = 0.2;
 
 bool GivesUp(std::string_view control) {
     return control.ends_with(".leave") || control.ends_with(".restart") || control.ends_with(".home");
@@ -49,8 +52,8 @@ void Monkey::Run(double seconds) {
 
 void Monkey::Act() {
     constexpr std::pair<int, void (Monkey::*)()> kDeedsPerThousand[] = {
-        {390, &Monkey::TapAnyControl}, {50, &Monkey::Seek},          {20, &Monkey::Rummage},
-        {120, &Monkey::DragAnywhere},  {70, &Monkey::ShootWell},     {50, &Monkey::TapAnywhere},
+        {320, &Monkey::TapAnyControl}, {120, &Monkey::Seek},         {40, &Monkey::Rummage},
+        {100, &Monkey::DragAnywhere},  {70, &Monkey::ShootWell},     {50, &Monkey::TapAnywhere},
         {45, &Monkey::Scroll},         {45, &Monkey::PressBack},     {40, &Monkey::TapTwice},
         {40, &Monkey::Linger},         {30, &Monkey::HoldAndMeddle}, {30, &Monkey::TapTwoAtOnce},
         {20, &Monkey::PlayAWhile},     {15, &Monkey::Stutter},       {10, &Monkey::LeaveForeground},
@@ -80,21 +83,31 @@ std::vector<ControlView> Monkey::Choices() const {
 
 void Monkey::TapAnyControl() {
     const std::vector<ControlView> controls = Choices();
-    if (controls.empty()) return;
-    // The rarest of a few draws, so that a crowd of level buttons does not hide the rest.
+    if (!controls.empty()) Tap(PickRarely(controls));
+}
+
+// The rarest of a few draws, so that a crowd of level buttons does not hide the rest.
+const ControlView& Monkey::PickRarely(const std::vector<ControlView>& controls) {
     const ControlView* choice = &random_.Pick(controls);
     for (int draws = random_.Int(0, 5); draws > 0; --draws) {
         const ControlView& other = random_.Pick(controls);
         if (other.enabled && coverage_.TapsOn(other.name) < coverage_.TapsOn(choice->name)) choice = &other;
     }
-    Tap(*choice);
+    return *choice;
 }
 
-// Steers toward what it has never pressed: a control within reach first, else one that a scroll view hides.
+// Steers toward what it has never pressed: a control within reach first, then one on a later page of a book, else
+// one that a scroll view hides.
 void Monkey::Seek() {
     const auto seen = [this](const ControlView& each) { return !each.enabled || coverage_.TapsOn(each.name) > 0; };
-    std::vector<ControlView> fresh = Choices();
-    std::erase_if(fresh, seen);
+    const auto freshInReach = [&] {
+        std::vector<ControlView> fresh = Choices();
+        std::erase_if(fresh, seen);
+        return fresh;
+    };
+    std::vector<ControlView> fresh = freshInReach();
+    // Looks a few steps into what is open: a book's later pages, or the books on a shelf.
+    for (int steps = 0; fresh.empty() && steps < kMostStepsLookingOn && LookOn(); ++steps) fresh = freshInReach();
     if (!fresh.empty()) return Tap(random_.Pick(fresh));
 
     std::vector<ControlView> hidden = Screen::ActiveControls();
@@ -113,13 +126,23 @@ void Monkey::Seek() {
     if (const std::optional<ControlView> found = driver_->FindControl(name); found && found->enabled) Tap(*found);
 }
 
+bool Monkey::LookOn() {
+    std::vector<ControlView> ways = Choices();
+    std::erase_if(ways, [](const ControlView& each) { return !each.enabled || each.name.ends_with(".close"); });
+    if (ways.empty()) return false;
+    const auto pager = std::ranges::find_if(ways, [](const ControlView& each) { return each.name.ends_with(".next"); });
+    Tap(pager != ways.end() ? *pager : random_.Pick(ways));
+    driver_->Wait(kSecondsToLookOn);
+    return true;
+}
+
 // Some things are offered only one after another, such as the stickers.
 void Monkey::Rummage() {
     const auto leadsAway = [](const ControlView& each) { return !each.enabled || each.name.ends_with(".close"); };
     for (int taps = random_.Int(5, 30); taps > 0; --taps) {
         std::vector<ControlView> controls = Choices();
         std::erase_if(controls, leadsAway);
-        if (!controls.empty()) Tap(random_.Pick(controls));
+        if (!controls.empty()) Tap(PickRarely(controls));
         Idle(1);
     }
 }

@@ -41,6 +41,8 @@ private:
     void Act();
     void TapAnyControl();
     void Seek();
+    /// Goes one step further into what is open: the next page where there is one, else any way but out.
+    bool LookOn();
     void Rummage();
     void TapTwice();
     void TapAnywhere();
@@ -71,6 +73,7 @@ private:
 
     /// The controls that it may tap in its present mood.
     std::vector<ControlView> Choices() const;
+    const ControlView& PickRarely(const std::vector<ControlView>& controls);
     void Stop();
     void Start();
     void Tap(const ControlView& control);

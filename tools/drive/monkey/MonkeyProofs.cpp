@@ -68,7 +68,7 @@ bool Monkey::FindWayToShot() {
     while (!driver_->WaitUntil(arrived, kSecondsBetweenTries)) {
         const double waited = Played() - begun;
         if (waited > kLongestWayToShot) throw DriveError("no press lets the level go on");
-        if (OneIn(2) && TapFirstOf({".free", ".key", ".video"})) continue;
+        if (OneIn(2) && TapFirstOf({".free", ".key", "gift.buy", ".video"})) continue;
         if (TapFirstOf({".resume", ".close"})) continue;
         if (waited > kPatienceWithVolley && TapFirstOf({".recall"})) continue;
         // A hint or a booster may be waiting for a tap.
@@ -89,9 +89,11 @@ void Monkey::FindWayToMap() {
     Note("look for the map");
     for (const double limit = Played() + kLongestWayToMap; !AtRestOnMap(*driver_);) {
         if (Played() > limit) throw DriveError("no press leads back to the map");
-        const bool headedOut = !OneIn(4) && TapFirstOf({".leave", ".home", ".menu", ".close", ".pause", "tab.levels"});
-        // What stands in the way may want to be played first.
-        if (!headedOut && !TapFirstOf({".ok", ".play", ".collect", ".keep", ".local"})) DragAnywhere();
+        // What stands in the way may want to be played first; either way a control never pressed comes first.
+        const bool tapped = OneIn(4) ? TapFirstOf({".ok", ".play", ".collect", ".keep", ".local"})
+                                     : TapFirstOf({".leave", ".home", ".menu", ".close", ".pause", "tab.levels", ".ok",
+                                                   ".play", ".collect", ".keep", ".local"});
+        if (!tapped) DragAnywhere();
         driver_->Wait(kSecondsBetweenTries);
         if (driver_->app().HasQuit()) Restart();
     }
@@ -116,14 +118,21 @@ void Monkey::StartLevelFromMap() {
 
 bool Monkey::TapFirstOf(Endings endings) {
     const std::vector<ControlView> controls = driver_->Controls();
+    std::vector<ControlView> fitting;
     for (const std::string_view ending : endings) {
-        const auto fits = [&](const ControlView& control) { return control.enabled && control.name.ends_with(ending); };
-        const auto found = std::ranges::find_if(controls, fits);
-        if (found == controls.end()) continue;
-        Tap(*found);
-        return true;
+        for (const ControlView& control : controls) {
+            if (control.enabled && control.name.ends_with(ending)) fitting.push_back(control);
+        }
     }
-    return false;
+    if (fitting.empty()) return false;
+    // Curious even on its way: a control that it has never pressed comes before the order of the endings, and one
+    // that takes what a window offers before one that only closes it.
+    const auto fresh = [this](const ControlView& each) { return coverage_.TapsOn(each.name) == 0; };
+    const auto freshOffer = [&](const ControlView& each) { return fresh(each) && !each.name.ends_with(".close"); };
+    auto choice = std::ranges::find_if(fitting, freshOffer);
+    if (choice == fitting.end()) choice = std::ranges::find_if(fitting, fresh);
+    Tap(choice == fitting.end() ? fitting.front() : *choice);
+    return true;
 }
 
 }  // namespace sf
