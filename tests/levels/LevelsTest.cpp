@@ -86,5 +86,23 @@ TEST(LevelSweep, EveryTenthLevelIsHarderThanItsWaveAndTheNextEasier) {
     EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
 }
 
+TEST(LevelSweep, TheLookerWinsEnoughOfItsFirstTries) {
+    if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
+    const auto reports = Playtest(LevelId::All(), {.carefulSeeds = 0,
+                                                   .hastySeeds = 0,
+                                                   .randomSeeds = 0,
+                                                   .lookerSeeds = kSweepSeeds,
+                                                   .fixedAims = false,
+                                                   .census = false});
+    EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
+}
+
+TEST(Levels, ShelvesAreOneDeviceAmongSeveral) {
+    const auto reports = Playtest(
+        LevelId::All(),
+        {.carefulSeeds = 0, .hastySeeds = 0, .randomSeeds = 0, .lookerSeeds = 0, .fixedAims = false, .census = true});
+    EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace sf
