@@ -56,52 +56,49 @@ constexpr bool kSanitized = false;
 #endif
 constexpr int kSweepSeeds = 20;
 
+/// A sweep that plays nobody and counts nothing: each test turns on what its bounds judge.
+Sweep Nobody() {
+    return {
+        .carefulSeeds = 0, .hastySeeds = 0, .randomSeeds = 0, .lookerSeeds = 0, .fixedAims = false, .census = false};
+}
+
+void ExpectWithinBounds(const std::vector<LevelId>& levels, const Sweep& sweep) {
+    EXPECT_THAT(BrokenBounds(Playtest(levels, sweep)), testing::IsEmpty());
+}
+
 TEST(LevelSweep, FixedAimsRarelyWinFromLevel21AndInTheEvent) {
     if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
-    const auto reports = Playtest(
-        AimingLevels(),
-        {.carefulSeeds = 0, .hastySeeds = 0, .randomSeeds = 0, .lookerSeeds = 0, .fixedAims = true, .census = false});
-    EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
+    Sweep sweep = Nobody();
+    sweep.fixedAims = true;
+    ExpectWithinBounds(AimingLevels(), sweep);
 }
 
 TEST(LevelSweep, TheCarefulPlayerWinsEveryLevelAndTakesItsTime) {
     if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
-    const auto reports = Playtest(LevelId::All(), {.carefulSeeds = kSweepSeeds,
-                                                   .hastySeeds = 0,
-                                                   .randomSeeds = 0,
-                                                   .lookerSeeds = 0,
-                                                   .fixedAims = false,
-                                                   .census = false});
-    EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
+    Sweep sweep = Nobody();
+    sweep.carefulSeeds = kSweepSeeds;
+    ExpectWithinBounds(LevelId::All(), sweep);
 }
 
 TEST(LevelSweep, EveryTenthLevelIsHarderThanItsWaveAndTheNextEasier) {
     if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
-    const auto reports = Playtest(LevelId::All(), {.carefulSeeds = 0,
-                                                   .hastySeeds = kSweepSeeds,
-                                                   .randomSeeds = kSweepSeeds,
-                                                   .lookerSeeds = 0,
-                                                   .fixedAims = false,
-                                                   .census = false});
-    EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
+    Sweep sweep = Nobody();
+    sweep.hastySeeds = kSweepSeeds;
+    sweep.randomSeeds = kSweepSeeds;
+    ExpectWithinBounds(LevelId::All(), sweep);
 }
 
 TEST(LevelSweep, TheLookerWinsEnoughOfItsFirstTries) {
     if (kSanitized) GTEST_SKIP() << "the optimised build plays the sweeps";
-    const auto reports = Playtest(LevelId::All(), {.carefulSeeds = 0,
-                                                   .hastySeeds = 0,
-                                                   .randomSeeds = 0,
-                                                   .lookerSeeds = kSweepSeeds,
-                                                   .fixedAims = false,
-                                                   .census = false});
-    EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
+    Sweep sweep = Nobody();
+    sweep.lookerSeeds = kSweepSeeds;
+    ExpectWithinBounds(LevelId::All(), sweep);
 }
 
 TEST(Levels, ShelvesAreOneDeviceAmongSeveral) {
-    const auto reports = Playtest(
-        LevelId::All(),
-        {.carefulSeeds = 0, .hastySeeds = 0, .randomSeeds = 0, .lookerSeeds = 0, .fixedAims = false, .census = true});
-    EXPECT_THAT(BrokenBounds(reports), testing::IsEmpty());
+    Sweep sweep = Nobody();
+    sweep.census = true;
+    ExpectWithinBounds(LevelId::All(), sweep);
 }
 
 }  // namespace
